@@ -1,0 +1,96 @@
+#pragma once
+// The state that every window and procedure shares, under the names the whole program uses.
+// One object lives from start to end of the process, owned by the program's entry.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "store/title_record.h"
+
+namespace kip {
+
+using store::TitleRecord;
+
+inline constexpr int kClipSlots = 9;
+inline constexpr int kHotSlots = 23;
+inline constexpr int kLibSlots = 12;
+inline constexpr int kHotGroups = 28;
+inline constexpr int kLibGroups = 15;
+
+// Options and current groups as the settings file stores them.
+struct OptionsRecord {
+  std::uint32_t ClipColour = 0xFFFF;   // yellow
+  std::uint32_t HotColour = 0xFFFF00;  // "Blue"
+  std::uint32_t LibColour = 0xFF00;    // green
+  std::int16_t LibPage = 0;
+  std::int16_t KeysOption = 2;  // 0 Shift+Ins, 1 Ctrl+V, 2 either
+  std::int16_t ShowIcon = 1;
+  std::int16_t PopupHelp = -1;
+  std::int16_t NoWelcome = 0;
+  std::int16_t ClearOption = 0;  // 0 clears for each new batch, 1 only on Ctrl+0
+  std::int16_t BoldTitles = 0;
+  bool operator==(const OptionsRecord&) const = default;
+};
+
+// The viewer's placement (twips) and the current hotkey group.
+struct ViewerRecord {
+  float ViewTop = 0;
+  float ViewLeft = 4900;
+  float ViewHeight = 0;
+  float ViewWidth = 0;
+  std::int16_t HotPage = 0;
+  bool operator==(const ViewerRecord&) const = default;
+};
+
+struct AppState {
+  // Paths and the clipboard marker.
+  std::string AppPath;  // ends in the path separator
+  std::string MarkerFormatName = "DivUrizsxx";
+  platform::ClipFormat MarkerFormat = 0;
+  std::string MarkerData = "ok";
+
+  // Persistent options (the settings file's two records).
+  OptionsRecord options;
+  ViewerRecord viewer;
+
+  // Groups and title tables.
+  std::string HotFilePrefix;
+  std::string LibIndexName;
+  std::int16_t ClipCount = 0;
+  std::array<TitleRecord, kClipSlots> ClipTitles{};
+  std::array<TitleRecord, kHotSlots> HotTitles{};
+  std::array<TitleRecord, kLibSlots> LibTitles{};
+  TitleRecord BlankTitle{};
+  // The group names, in group order, as the group lists show them.
+  std::vector<std::string> LibGroupNames;
+  std::vector<std::string> HotGroupNames;
+
+  // Capture and paste.
+  std::string ClipText;
+  std::int16_t ClearOnNextCapture = 0;
+  std::int16_t PresetTitlePending = 0;
+  std::string PresetTitle = std::string(store::kTitleLength, ' ');
+
+  // Viewer hand-over.
+  std::int16_t PasteIntoViewer = 0;
+  std::int16_t EditKind = 0;
+  std::int16_t EditIndex = 0;
+  std::int16_t EditPage = 0;
+  std::string EditGroupName = std::string(store::kTitleLength, ' ');
+  std::int16_t EditTextChanged = 0;
+  std::int16_t ViewTextIndex = 0;
+
+  // Main window interaction.
+  std::int16_t SkipNextKeyUp = 0;
+  platform::Rect WindowRect;
+  std::int16_t DragArmed = 0;
+  float DragStartX = 0;
+  float DragStartY = 0;
+
+  // The full path of a data file.
+  std::string file(const std::string& name) const { return AppPath + name; }
+};
+
+}  // namespace kip

@@ -1,0 +1,14 @@
+#include "platform/clipboard.h"
+
+#include <cstring>
+
+namespace kip::platform {
+
+SetDataResult Clipboard::setBytes(ClipFormat format, std::span<const std::uint8_t> bytes) {
+  return setData(format, bytes.size(), [&](std::span<std::uint8_t> block) {
+    if (!bytes.empty()) std::memcpy(block.data(), bytes.data(), bytes.size());
+    return true;
+  });
+}
+
+}  // namespace kip::platform

@@ -1,0 +1,24 @@
+#pragma once
+// Every service the program takes from the system, in one bundle handed to the program.
+#include "platform/clipboard.h"
+#include "platform/file_system.h"
+#include "platform/keystrokes.h"
+#include "platform/process.h"
+#include "platform/timers.h"
+#include "platform/top_level_window.h"
+#include "platform/windows.h"
+
+namespace kip::platform {
+
+struct Platform {
+  Clipboard& clipboard;
+  FileSystem& files;
+  Windows& windows;
+  Screen& screen;
+  Keystrokes& keystrokes;
+  Timers& timers;
+  WindowFactory& windowFactory;
+  Process& process;
+};
+
+}  // namespace kip::platform

@@ -1,0 +1,144 @@
+#include "platform/sim/sim_clipboard.h"
+
+#include <algorithm>
+
+namespace kip::platform::sim {
+
+bool SimClipboard::open(WindowHandle owner) {
+  if (heldElsewhere_ || open_) return false;
+  open_ = true;
+  owner_ = owner;
+  ++openCount_;
+  return true;
+}
+
+void SimClipboard::close() { open_ = false; }
+
+bool SimClipboard::empty() {
+  if (!open_) return false;
+  entries_.clear();
+  return true;
+}
+
+bool SimClipboard::isFormatAvailable(ClipFormat format) { return find(format) != nullptr; }
+
+ClipFormat SimClipboard::enumFormats(ClipFormat previous) {
+  if (!open_) return 0;
+  if (previous == 0) return entries_.empty() ? 0 : entries_.front().format;
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& e) { return e.format == previous; });
+  if (it == entries_.end() || ++it == entries_.end()) return 0;
+  return it->format;
+}
+
+std::string SimClipboard::formatName(ClipFormat format) {
+  for (const auto& [name, id] : registered_)
+    if (id == format) return name.substr(0, 254);
+  return {};
+}
+
+ClipFormat SimClipboard::registerFormat(const std::string& name) {
+  if (name.empty()) return 0;
+  auto it = registered_.find(name);
+  if (it != registered_.end()) return it->second;
+  const ClipFormat id = nextRegistered_++;
+  registered_[name] = id;
+  return id;
+}
+
+GetDataResult SimClipboard::getData(ClipFormat format,
+                                    const std::function<void(std::span<const std::uint8_t>)>& use) {
+  const Entry* entry = open_ ? find(format) : nullptr;
+  if (!entry || noHandle_.count(format)) return GetDataResult::NoHandle;
+  if (lockFails_.count(format)) return GetDataResult::LockFailed;
+  if (entry->bytes.empty()) return GetDataResult::SizeZero;
+  use(entry->bytes);
+  return GetDataResult::Ok;
+}
+
+SetDataResult SimClipboard::setData(ClipFormat format, std::size_t size,
+                                    const std::function<bool(std::span<std::uint8_t>)>& fill) {
+  if (failingAllocations_ > 0) {
+    --failingAllocations_;
+    return SetDataResult::AllocFailed;
+  }
+  if (size == 0) return SetDataResult::AllocFailed;
+  std::vector<std::uint8_t> block(size);
+  if (!fill(block)) return SetDataResult::FillFailed;
+  if (!open_) return SetDataResult::SetFailed;
+  place(format, std::move(block));
+  return SetDataResult::Ok;
+}
+
+bool SimClipboard::setText(const std::string& text) {
+  if (heldElsewhere_ || open_) return false;
+  entries_.clear();
+  std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  bytes.push_back(0);
+  place(kFormatText, std::move(bytes));
+  return true;
+}
+
+std::optional<std::string> SimClipboard::getText() {
+  if (heldElsewhere_) return std::nullopt;
+  const Entry* entry = find(kFormatText);
+  if (!entry) return std::nullopt;
+  const auto end = std::find(entry->bytes.begin(), entry->bytes.end(), std::uint8_t{0});
+  return std::string(entry->bytes.begin(), end);
+}
+
+void SimClipboard::otherProgramCopies(const std::vector<Entry>& entries) {
+  entries_.clear();
+  for (const auto& entry : entries) place(entry.format, entry.bytes);
+}
+
+void SimClipboard::otherProgramCopiesText(const std::string& text) {
+  std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  bytes.push_back(0);
+  otherProgramCopies({{kFormatText, bytes}});
+}
+
+void SimClipboard::restartSystem() {
+  entries_.clear();
+  registered_.clear();
+  ++restarts_;
+  // A new run of the system hands out other numbers for the same names.
+  nextRegistered_ = static_cast<ClipFormat>(0xC000 + 0x40 * restarts_);
+  open_ = false;
+  heldElsewhere_ = false;
+}
+
+std::optional<std::vector<std::uint8_t>> SimClipboard::bytesOf(ClipFormat format) const {
+  const Entry* entry = find(format);
+  if (!entry) return std::nullopt;
+  return entry->bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> SimClipboard::bytesOf(
+    const std::string& registeredName) const {
+  auto it = registered_.find(registeredName);
+  if (it == registered_.end()) return std::nullopt;
+  return bytesOf(it->second);
+}
+
+SimClipboard::Entry* SimClipboard::find(ClipFormat format) {
+  for (auto& entry : entries_)
+    if (entry.format == format) return &entry;
+  return nullptr;
+}
+
+const SimClipboard::Entry* SimClipboard::find(ClipFormat format) const {
+  for (const auto& entry : entries_)
+    if (entry.format == format) return &entry;
+  return nullptr;
+}
+
+void SimClipboard::place(ClipFormat format, std::vector<std::uint8_t> bytes) {
+  if (Entry* existing = find(format)) {
+    existing->bytes = std::move(bytes);
+    return;
+  }
+  entries_.push_back({format, std::move(bytes)});
+}
+
+}  // namespace kip::platform::sim

@@ -1,0 +1,82 @@
+#pragma once
+// An in-memory clipboard that behaves like the system's: one owner at a time, formats in
+// the order they were placed, registered formats numbered from a table that a simulated
+// restart renews, and the failures a real clipboard can show.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+
+namespace kip::platform::sim {
+
+class SimClipboard : public Clipboard {
+ public:
+  struct Entry {
+    ClipFormat format = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  // Clipboard ------------------------------------------------------------------------------
+  bool open(WindowHandle owner) override;
+  void close() override;
+  bool empty() override;
+  bool isFormatAvailable(ClipFormat format) override;
+  ClipFormat enumFormats(ClipFormat previous) override;
+  std::string formatName(ClipFormat format) override;
+  ClipFormat registerFormat(const std::string& name) override;
+  GetDataResult getData(ClipFormat format,
+                        const std::function<void(std::span<const std::uint8_t>)>& use) override;
+  SetDataResult setData(ClipFormat format, std::size_t size,
+                        const std::function<bool(std::span<std::uint8_t>)>& fill) override;
+  bool setText(const std::string& text) override;
+  std::optional<std::string> getText() override;
+
+  // What another program does -----------------------------------------------------------
+  // Another program copies: the clipboard is emptied and these entries placed, in order.
+  void otherProgramCopies(const std::vector<Entry>& entries);
+  // Another program copies plain text (with its terminating zero, as CF_TEXT holds it).
+  void otherProgramCopiesText(const std::string& text);
+  // Another program keeps the clipboard open until release.
+  void holdOpenElsewhere() { heldElsewhere_ = true; }
+  void releaseElsewhere() { heldElsewhere_ = false; }
+  // A restart of the system: registered formats get new identifiers, the clipboard empties.
+  void restartSystem();
+
+  // Faults -----------------------------------------------------------------------------------
+  // The next `count` allocations made by setData fail.
+  void failAllocations(int count) { failingAllocations_ = count; }
+  // Reading this format finds no handle / cannot lock it.
+  void failHandleOf(ClipFormat format) { noHandle_.insert(format); }
+  void failLockOf(ClipFormat format) { lockFails_.insert(format); }
+
+  // Inspection ---------------------------------------------------------------------------
+  const std::vector<Entry>& entries() const { return entries_; }
+  std::optional<std::vector<std::uint8_t>> bytesOf(ClipFormat format) const;
+  std::optional<std::vector<std::uint8_t>> bytesOf(const std::string& registeredName) const;
+  bool isOpen() const { return open_; }
+  WindowHandle owner() const { return owner_; }
+  int openCount() const { return openCount_; }
+
+ private:
+  Entry* find(ClipFormat format);
+  const Entry* find(ClipFormat format) const;
+  void place(ClipFormat format, std::vector<std::uint8_t> bytes);
+
+  std::vector<Entry> entries_;
+  std::map<std::string, ClipFormat> registered_;
+  ClipFormat nextRegistered_ = 0xC000;
+  int restarts_ = 0;
+  bool open_ = false;
+  bool heldElsewhere_ = false;
+  WindowHandle owner_ = 0;
+  int openCount_ = 0;
+  int failingAllocations_ = 0;
+  std::set<ClipFormat> noHandle_;
+  std::set<ClipFormat> lockFails_;
+};
+
+}  // namespace kip::platform::sim

@@ -1,0 +1,157 @@
+#pragma once
+// A simulated desktop: top-level windows (other programs' and the program's own), the
+// foreground, the screen, keystrokes, timers on a virtual clock, and the process.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/keystrokes.h"
+#include "platform/process.h"
+#include "platform/timers.h"
+#include "platform/top_level_window.h"
+#include "platform/windows.h"
+
+namespace kip::platform::sim {
+
+class SimDesktop;
+
+class SimWindow : public TopLevelWindow {
+ public:
+  SimWindow(SimDesktop& desktop, WindowHandle handle, int outerWidth, int outerHeight);
+  ~SimWindow() override;
+
+  WindowHandle handle() const override { return handle_; }
+  void setCaption(const std::string& caption) override { caption_ = caption; }
+  std::string caption() const override { return caption_; }
+  void move(int leftTwips, int topTwips) override {
+    left_ = leftTwips;
+    top_ = topTwips;
+  }
+  int leftTwips() const override { return left_; }
+  int topTwips() const override { return top_; }
+  int outerWidthTwips() const override { return width_; }
+  int outerHeightTwips() const override { return height_; }
+  void show() override { visible_ = true; }
+  void hide() override { visible_ = false; }
+  bool visible() const override { return visible_; }
+  void setState(WindowState state) override { state_ = state; }
+  WindowState state() const override { return state_; }
+  void repaint() override { ++repaints_; }
+
+  // The user clicks the close box; true when the window is still there afterwards.
+  bool clickCloseBox();
+  // A close that is not the user's (log-off, the task list).
+  bool closeFromElsewhere();
+  bool destroyed() const { return destroyed_; }
+  int repaints() const { return repaints_; }
+
+ private:
+  bool requestClose(CloseReason reason);
+
+  SimDesktop& desktop_;
+  WindowHandle handle_;
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_, height_;
+  bool visible_ = false;
+  bool destroyed_ = false;
+  WindowState state_ = WindowState::Normal;
+  int repaints_ = 0;
+};
+
+class SimDesktop : public Windows,
+                   public Screen,
+                   public Keystrokes,
+                   public Timers,
+                   public WindowFactory,
+                   public Process {
+ public:
+  // The window frame that the simulated toolkit adds around a client area, in twips.
+  static constexpr int kFrameWidthTwips = 120;
+  static constexpr int kFrameHeightTwips = 420;
+
+  SimDesktop();
+  ~SimDesktop() override;
+
+  // Another program's window, as a running copy or an editor would have.
+  struct ForeignWindow {
+    std::string caption;
+    WindowState state = WindowState::Normal;
+    bool visible = true;
+  };
+  WindowHandle addForeignWindow(const std::string& caption,
+                                WindowState state = WindowState::Normal);
+  const ForeignWindow* foreign(WindowHandle handle) const;
+  WindowHandle foreground() const { return foreground_; }
+  void setForeground(WindowHandle handle) { foreground_ = handle; }
+
+  // Windows
+  WindowHandle findByCaption(const std::string& caption) override;
+  void showNormal(WindowHandle window) override;
+  void bringToFront(WindowHandle window) override { foreground_ = window; }
+  Rect windowRect(WindowHandle window) override;
+  void makeTopmost(WindowHandle window) override { topmost_.push_back(window); }
+  void beep() override { ++beeps_; }
+  int beeps() const { return beeps_; }
+
+  // Screen: 1024 x 768 pixels at 15 twips per pixel.
+  int widthTwips() override { return 1024 * 15; }
+  int heightTwips() override { return 768 * 15; }
+  int twipsPerPixelX() override { return 15; }
+  int twipsPerPixelY() override { return 15; }
+
+  // Keystrokes: recorded, with the foreground window that received them.
+  void sendShiftInsert() override { keystrokes_.push_back({"Shift+Insert", foreground_}); }
+  void sendF1(WindowHandle window) override { keystrokes_.push_back({"F1", window}); }
+  struct SentKey {
+    std::string key;
+    WindowHandle target;
+  };
+  const std::vector<SentKey>& sentKeys() const { return keystrokes_; }
+
+  // Timers on a virtual clock.
+  std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) override;
+  void processPendingMessages() override { ++pumps_; }
+  int pumps() const { return pumps_; }
+  // Moves the clock on, firing every enabled timer whose interval has passed, in time order.
+  void advance(int ms);
+  std::int64_t now() const { return now_; }
+
+  // WindowFactory
+  std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips,
+                                               int clientHeightTwips) override;
+
+  // Process
+  std::string programFolder() override { return folder_; }
+  void setProgramFolder(std::string folder) { folder_ = std::move(folder); }
+  void setHelpFile(const std::string& path) override { helpFile_ = path; }
+  const std::string& helpFile() const { return helpFile_; }
+  void quit() override { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  void reportFailure(const std::string& what) override { failures_.push_back(what); }
+  const std::vector<std::string>& failures() const { return failures_; }
+
+ private:
+  friend class SimWindow;
+  friend class SimTimer;
+  struct TimerSlot;
+
+  WindowHandle nextHandle_ = 0x100;
+  std::map<WindowHandle, ForeignWindow> foreign_;
+  std::map<WindowHandle, SimWindow*> own_;
+  WindowHandle foreground_ = 0;
+  std::vector<WindowHandle> topmost_;
+  std::vector<SentKey> keystrokes_;
+  std::vector<std::shared_ptr<TimerSlot>> timers_;
+  std::int64_t now_ = 0;
+  int pumps_ = 0;
+  int beeps_ = 0;
+  std::string folder_;
+  std::string helpFile_;
+  bool quit_ = false;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace kip::platform::sim

@@ -1,0 +1,17 @@
+#pragma once
+// The whole simulated system in one object, with a Platform bundle over it.
+#include "platform/platform.h"
+#include "platform/sim/fault_file_system.h"
+#include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace kip::platform::sim {
+
+struct SimPlatform {
+  SimClipboard clipboard;
+  FaultFileSystem files;
+  SimDesktop desktop;
+  Platform platform{clipboard, files, desktop, desktop, desktop, desktop, desktop, desktop};
+};
+
+}  // namespace kip::platform::sim

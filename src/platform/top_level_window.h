@@ -1,0 +1,54 @@
+#pragma once
+// One of the program's own top-level windows, as the windowing toolkit shows it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/types.h"
+
+namespace kip::platform {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// Where a request to close the window came from.
+enum class CloseReason {
+  CloseBox,  // the close box or the system menu: the user asks the window to close
+  Other,     // log-off, system shut-down, the task list, a close from code
+};
+
+class TopLevelWindow {
+ public:
+  virtual ~TopLevelWindow() = default;
+
+  virtual WindowHandle handle() const = 0;
+  virtual void setCaption(const std::string& caption) = 0;
+  virtual std::string caption() const = 0;
+
+  // Position and size of the outer window, in twips.
+  virtual void move(int leftTwips, int topTwips) = 0;
+  virtual int leftTwips() const = 0;
+  virtual int topTwips() const = 0;
+  virtual int outerWidthTwips() const = 0;
+  virtual int outerHeightTwips() const = 0;
+
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual bool visible() const = 0;
+  virtual void setState(WindowState state) = 0;
+  virtual WindowState state() const = 0;
+  virtual void repaint() = 0;
+
+  // Called for every close request; returning true cancels it.
+  std::function<bool(CloseReason)> onCloseRequest;
+};
+
+// Creates the program's windows.
+class WindowFactory {
+ public:
+  virtual ~WindowFactory() = default;
+  // A hidden window whose client area is `clientWidthTwips` x `clientHeightTwips`.
+  virtual std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips,
+                                                       int clientHeightTwips) = 0;
+};
+
+}  // namespace kip::platform

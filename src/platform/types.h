@@ -1,0 +1,28 @@
+#pragma once
+// Small value types shared by every platform service.
+#include <cstdint>
+
+namespace kip::platform {
+
+// An opaque top-level window identity (an HWND on Windows).
+using WindowHandle = std::uintptr_t;
+
+// A clipboard format identifier as the system numbers it (1 = plain text, 7 = OEM text,
+// 13 = Unicode text, 16 = locale, registered formats from 0xC000).
+using ClipFormat = std::uint32_t;
+
+inline constexpr ClipFormat kFormatText = 1;
+inline constexpr ClipFormat kFormatOemText = 7;
+inline constexpr ClipFormat kFormatUnicodeText = 13;
+inline constexpr ClipFormat kFormatLocale = 16;
+
+struct Rect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  std::int32_t width() const { return right - left; }
+  std::int32_t height() const { return bottom - top; }
+};
+
+}  // namespace kip::platform

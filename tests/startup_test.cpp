@@ -1,0 +1,177 @@
+// Start-up and shutdown of the whole program over the simulated system.
+#include <gtest/gtest.h>
+
+#include "core/settings_file.h"
+#include "core/startup.h"
+#include "store/file_names.h"
+#include "support/sim_fixture.h"
+
+namespace kip {
+namespace {
+
+using platform::WindowState;
+using test::Bytes;
+
+class StartUpTest : public test::SimProgramTest {};
+
+std::string BlankRecords(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += Bytes().zeros(14).text(std::string(50, ' ')).str();
+  return bytes;
+}
+
+std::string DefaultNames(int count) {
+  std::string bytes;
+  for (int g = 1; g <= count; ++g) {
+    std::string name = "Untitled Group " + std::to_string(g);
+    bytes += name + std::string(50 - name.size(), ' ');
+  }
+  return bytes;
+}
+
+TEST_F(StartUpTest, FirstStartInAnEmptyFolderCreatesExactlyTheDefaultFiles) {
+  startProgram();
+  ASSERT_TRUE(started);
+  const int width = window().outerWidthTwips(), height = window().outerHeightTwips();
+  EXPECT_EQ(folder.files(),
+            (std::set<std::string>{"DivUrizs.ini", "Kiptemp.dat", "KipHot0.dat", "Kiplib0.dat",
+                                   "KipPages.dat", "HotPages.dat"}));
+  EXPECT_EQ(folder.read("DivUrizs.ini"),
+            Bytes()
+                .i32(0xFFFF).i32(0xFFFF00).i32(0xFF00)
+                .i16(0).i16(2).i16(1).i16(-1).i16(0).i16(0).i16(0)
+                .f32(0).f32(4900).f32(static_cast<float>(height))
+                .f32(static_cast<float>(width - 4900))
+                .i16(0).str());
+  EXPECT_EQ(folder.read("Kiptemp.dat"), Bytes().i16(0).str() + BlankRecords(9));
+  EXPECT_EQ(folder.read("KipHot0.dat"), BlankRecords(23));
+  EXPECT_EQ(folder.read("Kiplib0.dat"), BlankRecords(12));
+  EXPECT_EQ(folder.read("KipPages.dat"), DefaultNames(15));
+  EXPECT_EQ(folder.read("HotPages.dat"), DefaultNames(28));
+  EXPECT_EQ(state().ClipCount, 0);
+  EXPECT_EQ(state().HotGroupNames.size(), 28u);
+}
+
+TEST_F(StartUpTest, MainWindowIsShownAtTheTopLeftWithItsCaptionAndTheMonitorOn) {
+  startProgram();
+  EXPECT_EQ(window().caption(), " Kipstash");
+  EXPECT_TRUE(window().visible());
+  EXPECT_EQ(window().leftTwips(), 0);
+  EXPECT_EQ(window().topTwips(), 0);
+  EXPECT_EQ(window().outerWidthTwips(), Edit::kClientWidthTwips + sim.desktop.kFrameWidthTwips);
+  EXPECT_TRUE(edit().Timer1().enabled());
+  EXPECT_EQ(edit().Timer1().intervalMs(), 1000);
+  EXPECT_FALSE(edit().Hotkeytimer().enabled());
+  EXPECT_EQ(sim.desktop.helpFile(), folder / "Divuriz.hlp");
+  EXPECT_EQ(state().AppPath, folder.path());
+}
+
+TEST_F(StartUpTest, ContentOnTheClipboardBeforeTheStartIsMarkedAndKept) {
+  sim.clipboard.otherProgramCopiesText("copied before");
+  startProgram();
+  EXPECT_EQ(sim.clipboard.getText(), "copied before");
+  const auto marker = sim.clipboard.bytesOf("DivUrizsxx");
+  ASSERT_TRUE(marker.has_value());
+  EXPECT_EQ(std::string(marker->begin(), marker->end()), "ok");
+  EXPECT_NE(state().MarkerFormat, 0u);
+  EXPECT_FALSE(sim.clipboard.isOpen());
+}
+
+TEST_F(StartUpTest, ClipboardHeldElsewhereLeavesNoMarkerButTheFormatIsKnown) {
+  sim.clipboard.otherProgramCopiesText("held");
+  sim.clipboard.holdOpenElsewhere();
+  startProgram();
+  EXPECT_TRUE(started);
+  EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  EXPECT_EQ(state().MarkerFormat, sim.clipboard.registerFormat("DivUrizsxx"));
+  EXPECT_TRUE(edit().Timer1().enabled());
+}
+
+TEST_F(StartUpTest, FailedMarkerAllocationStillClosesTheClipboard) {
+  sim.clipboard.otherProgramCopiesText("x");
+  sim.clipboard.failAllocations(1);
+  startProgram();
+  EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  EXPECT_FALSE(sim.clipboard.isOpen());
+}
+
+TEST_F(StartUpTest, SecondCopyBringsTheFirstToTheFrontAndTouchesNothing) {
+  startProgram();
+  auto first = std::move(program);
+  auto& firstWindow = static_cast<platform::sim::SimWindow&>(*first->mainWindow().window());
+  firstWindow.setState(WindowState::Minimized);
+  firstWindow.hide();
+  sim.desktop.setForeground(sim.desktop.addForeignWindow("Notepad"));
+  folder.write("DivUrizs.ini", "changed by the first copy");
+  const auto before = folder.files();
+
+  Program second(sim.platform);
+  EXPECT_FALSE(second.start());
+  EXPECT_EQ(firstWindow.state(), WindowState::Normal);
+  EXPECT_TRUE(firstWindow.visible());
+  EXPECT_EQ(sim.desktop.foreground(), firstWindow.handle());
+  EXPECT_EQ(folder.files(), before);
+  EXPECT_EQ(folder.read("DivUrizs.ini"), "changed by the first copy");
+  EXPECT_EQ(second.mainWindow().window(), nullptr);
+}
+
+TEST_F(StartUpTest, UnwritableFolderIsReportedAndTheProgramStillStarts) {
+  sim.files.failCreatesOf("Kip");
+  startProgram();
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(window().visible());
+  EXPECT_FALSE(sim.desktop.failures().empty());
+  EXPECT_TRUE(edit().Timer1().enabled());
+}
+
+TEST_F(StartUpTest, SettingsOfAPreviousRunAreUsedButTheWindowStartsAtTheCorner) {
+  OptionsRecord options;
+  options.LibPage = 2;
+  ViewerRecord viewer;
+  viewer.HotPage = 4;
+  folder.write("DivUrizs.ini", EncodeSettings(options, viewer));
+  startProgram();
+  EXPECT_EQ(state().viewer.HotPage, 4);
+  EXPECT_EQ(state().HotFilePrefix, "Kiphot4.");
+  EXPECT_EQ(state().LibIndexName, "Kiplib2.dat");
+  EXPECT_TRUE(folder.exists("KipHot4.dat"));
+  EXPECT_FALSE(folder.exists("KipHot0.dat"));
+  EXPECT_EQ(window().leftTwips(), 0);
+  EXPECT_EQ(window().topTwips(), 0);
+}
+
+class ShutdownTest : public test::SimProgramTest {};
+
+TEST_F(ShutdownTest, CloseBoxMinimisesAndTheProgramKeepsRunning) {
+  startProgram();
+  EXPECT_TRUE(window().clickCloseBox());
+  EXPECT_EQ(window().state(), WindowState::Minimized);
+  EXPECT_FALSE(sim.desktop.quitRequested());
+  EXPECT_TRUE(edit().Timer1().enabled());
+}
+
+TEST_F(ShutdownTest, CloseBoxWhileTheViewerEditsBeepsAndStays) {
+  startProgram();
+  state().PasteIntoViewer = 1;
+  EXPECT_TRUE(window().clickCloseBox());
+  EXPECT_EQ(window().state(), WindowState::Normal);
+  EXPECT_EQ(sim.desktop.beeps(), 1);
+  edit().Minimize_Click();
+  EXPECT_EQ(window().state(), WindowState::Normal);
+  EXPECT_EQ(sim.desktop.beeps(), 2);
+}
+
+TEST_F(ShutdownTest, OtherClosesAndUnloadEndTheProgramWithoutWriting) {
+  startProgram();
+  const auto before = folder.read("DivUrizs.ini");
+  EXPECT_FALSE(window().closeFromElsewhere());
+  EXPECT_TRUE(sim.desktop.quitRequested());
+
+  startProgram();
+  edit().unload_Click();
+  EXPECT_TRUE(sim.desktop.quitRequested());
+  EXPECT_EQ(folder.read("DivUrizs.ini"), before);
+}
+
+}  // namespace
+}  // namespace kip

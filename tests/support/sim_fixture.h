@@ -1,0 +1,37 @@
+#pragma once
+// A simulated system with a fresh program folder, and the whole program over it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/app_state.h"
+#include "platform/sim/sim_platform.h"
+#include "support/temp_folder.h"
+#include "ui/main/edit.h"
+#include "ui/main/program.h"
+
+namespace kip::test {
+
+class SimProgramTest : public ::testing::Test {
+ protected:
+  SimProgramTest() { sim.desktop.setProgramFolder(folder.path()); }
+
+  // Starts a copy of the program (a new process over the same system and folder).
+  Program& startProgram() {
+    program = std::make_unique<Program>(sim.platform);
+    started = program->start();
+    return *program;
+  }
+  AppState& state() { return program->state(); }
+  Edit& edit() { return program->mainWindow(); }
+  platform::sim::SimWindow& window() {
+    return static_cast<platform::sim::SimWindow&>(*edit().window());
+  }
+
+  TempFolder folder;
+  platform::sim::SimPlatform sim;
+  std::unique_ptr<Program> program;
+  bool started = false;
+};
+
+}  // namespace kip::test
