@@ -79,6 +79,11 @@ class ClipboardOpen {
   ClipboardOpen(const ClipboardOpen&) = delete;
   ClipboardOpen& operator=(const ClipboardOpen&) = delete;
   bool isOpen() const { return open_; }
+  // Closes it before the end of the scope.
+  void close() {
+    if (open_) clipboard_.close();
+    open_ = false;
+  }
 
  private:
   Clipboard& clipboard_;

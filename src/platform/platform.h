@@ -2,6 +2,7 @@
 // Every service the program takes from the system, in one bundle handed to the program.
 #include "platform/clipboard.h"
 #include "platform/file_system.h"
+#include "platform/hook_control.h"
 #include "platform/keystrokes.h"
 #include "platform/process.h"
 #include "platform/timers.h"
@@ -19,6 +20,7 @@ struct Platform {
   Timers& timers;
   WindowFactory& windowFactory;
   Process& process;
+  HookControl& hooks;
 };
 
 }  // namespace kip::platform

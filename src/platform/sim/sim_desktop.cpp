@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sim/sim_hooks.h"
+
 namespace kip::platform::sim {
 
 // A timer's schedule, shared between the desktop's clock and the Timer the program holds.
@@ -51,6 +53,12 @@ bool SimWindow::requestClose(CloseReason reason) {
 }
 
 SimDesktop::SimDesktop() = default;
+
+void SimDesktop::sendShiftInsert() {
+  // Recorded as delivered only when the hooks let it through to the application.
+  if (hooks_ && !hooks_->press(kMaskShift, 0x2D)) return;
+  keystrokes_.push_back({"Shift+Insert", foreground_});
+}
 SimDesktop::~SimDesktop() = default;
 
 WindowHandle SimDesktop::addForeignWindow(const std::string& caption, WindowState state) {

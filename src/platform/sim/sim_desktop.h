@@ -17,6 +17,7 @@
 namespace kip::platform::sim {
 
 class SimDesktop;
+class SimHooks;
 
 class SimWindow : public TopLevelWindow {
  public:
@@ -103,7 +104,9 @@ class SimDesktop : public Windows,
   int twipsPerPixelY() override { return 15; }
 
   // Keystrokes: recorded, with the foreground window that received them.
-  void sendShiftInsert() override { keystrokes_.push_back({"Shift+Insert", foreground_}); }
+  // The synthesised keystroke passes through the hooks like a typed one.
+  void sendShiftInsert() override;
+  void setHooks(SimHooks* hooks) { hooks_ = hooks; }
   void sendF1(WindowHandle window) override { keystrokes_.push_back({"F1", window}); }
   struct SentKey {
     std::string key;
@@ -138,6 +141,7 @@ class SimDesktop : public Windows,
   friend class SimTimer;
   struct TimerSlot;
 
+  SimHooks* hooks_ = nullptr;
   WindowHandle nextHandle_ = 0x100;
   std::map<WindowHandle, ForeignWindow> foreign_;
   std::map<WindowHandle, SimWindow*> own_;

@@ -4,6 +4,7 @@
 #include "platform/sim/fault_file_system.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_hooks.h"
 
 namespace kip::platform::sim {
 
@@ -11,7 +12,10 @@ struct SimPlatform {
   SimClipboard clipboard;
   FaultFileSystem files;
   SimDesktop desktop;
-  Platform platform{clipboard, files, desktop, desktop, desktop, desktop, desktop, desktop};
+  SimHooks hooks;
+  Platform platform{clipboard, files,   desktop, desktop, desktop,
+                    desktop,   desktop, desktop, hooks};
+  SimPlatform() { desktop.setHooks(&hooks); }
 };
 
 }  // namespace kip::platform::sim

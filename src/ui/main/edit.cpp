@@ -1,10 +1,13 @@
 #include "ui/main/edit.h"
 
+#include "clipboard/capture.h"
+#include "clipboard/restore.h"
 #include "core/failure_report.h"
 
 namespace kip {
 
-Edit::Edit(AppState& state, platform::Platform& platform) : state_(state), platform_(platform) {
+Edit::Edit(AppState& state, platform::Platform& platform)
+    : state_(state), platform_(platform), context_{state, platform, *this} {
   // Both timers are off until start-up (Timer1) or a restore (Hotkeytimer) enables them.
   timer1_ = platform_.timers.createTimer(1000, [this] { Timer1_Timer(); });
   hotkeyTimer_ = platform_.timers.createTimer(100, [this] { Hotkeytimer_Timer(); });
@@ -65,15 +68,55 @@ void Edit::Minimize_Click() {
 }
 
 void Edit::Timer1_Timer() {
-  // The tick is not re-entered while it runs.
+  // The tick is not re-entered while it runs (it may yield to other events). A tick that
+  // meets a failure reports it and monitoring goes on with the next tick.
   timer1_->setEnabled(false);
+  Guarded(platform_.process, "the clipboard monitor", [&] {
+    tidyWindow();
+    platform_.hooks.setHookActive(0, true);
+    platform_.hooks.setHookActive(1, true);
+    CaptureClipboard(context_);
+  });
   timer1_->setEnabled(true);
 }
 
-void Edit::Hotkeytimer_Timer() { hotkeyTimer_->setEnabled(false); }
+void Edit::Hotkeytimer_Timer() {
+  hotkeyTimer_->setEnabled(false);
+  Guarded(platform_.process, "pasting a clip", [&] { PasteClip(context_); });
+}
+
+void Edit::tidyWindow() {
+  if (!window_) return;
+  const auto state = window_->state();
+  if (state == platform::WindowState::Minimized && state_.options.ShowIcon == 0) window_->hide();
+  if (state != platform::WindowState::Normal) return;
+  int top = window_->topTwips(), left = window_->leftTwips();
+  if (top < 300) top = 0;
+  if (left > -300 && left < 300) left = 0;
+  if (top != window_->topTwips() || left != window_->leftTwips()) window_->move(left, top);
+}
 
 void Edit::minimise() {
   if (window_) window_->setState(platform::WindowState::Minimized);
 }
+
+void Edit::bringUp() {
+  if (!window_) return;
+  window_->setState(platform::WindowState::Normal);
+  window_->show();
+  window_->repaint();
+}
+
+// The clip buttons come with the window's controls; until then the state is all there is
+// to show.
+void Edit::clipTitlesChanged() {}
+void Edit::hotTitlesChanged() {}
+void Edit::libTitlesChanged() {}
+void Edit::hotGroupChanged() { renewHotkeys(); }
+void Edit::libGroupChanged() {}
+void Edit::enablePasteTimer() { hotkeyTimer_->setEnabled(true); }
+void Edit::setDefaultPointer() {}
+void Edit::focusViewerText() {}
+void Edit::insertIntoViewer(const std::string&) {}
 
 }  // namespace kip

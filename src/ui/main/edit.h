@@ -5,12 +5,14 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/context.h"
+#include "core/main_window_port.h"
 #include "core/startup_host.h"
 #include "platform/platform.h"
 
 namespace kip {
 
-class Edit : public StartUpHost {
+class Edit : public StartUpHost, public MainWindowPort {
  public:
   // The client area of the main window, in twips.
   static constexpr int kClientWidthTwips = 9525;
@@ -30,6 +32,22 @@ class Edit : public StartUpHost {
   void placeAndShowMainWindow() override;
   void enableMonitor() override;
 
+  // MainWindowPort
+  platform::WindowHandle handle() override { return mainWindowHandle(); }
+  void minimise() override;
+  void bringUp() override;
+  void clipTitlesChanged() override;
+  void hotTitlesChanged() override;
+  void libTitlesChanged() override;
+  void hotGroupChanged() override;
+  void libGroupChanged() override;
+  void enablePasteTimer() override;
+  void setDefaultPointer() override;
+  void focusViewerText() override;
+  void insertIntoViewer(const std::string& text) override;
+
+  Context& context() { return context_; }
+
   // Events.
   // A close request: from the close box it only minimises (or, while the viewer edits a
   // clip, beeps); any other close ends the program. Returns true when cancelled.
@@ -44,10 +62,13 @@ class Edit : public StartUpHost {
   platform::Timer& Hotkeytimer() { return *hotkeyTimer_; }
 
  private:
-  void minimise();
+  // The window steps of the monitor tick: hide when minimised without a taskbar icon, and
+  // snap to the top and left screen edges.
+  void tidyWindow();
 
   AppState& state_;
   platform::Platform& platform_;
+  Context context_;
   std::unique_ptr<platform::TopLevelWindow> window_;
   std::unique_ptr<platform::Timer> timer1_;
   std::unique_ptr<platform::Timer> hotkeyTimer_;

@@ -1,0 +1,241 @@
+// The clipboard monitor: what a tick captures, where it puts it, and what it leaves alone.
+#include <gtest/gtest.h>
+
+#include "clipboard/capture.h"
+#include "store/clip_file.h"
+#include "store/file_names.h"
+#include "support/sim_fixture.h"
+
+namespace kip {
+namespace {
+
+using platform::sim::SimClipboard;
+using test::Bytes;
+
+std::vector<std::uint8_t> Data(const std::string& s) { return {s.begin(), s.end()}; }
+
+class CaptureTest : public test::SimProgramTest {
+ protected:
+  void SetUp() override { startProgram(); }
+  void copyText(const std::string& text) { sim.clipboard.otherProgramCopiesText(text); }
+  void tick() { sim.desktop.advance(1000); }
+  std::string title(int slot) { return state().ClipTitles[slot].Title; }
+  std::string slotFile(int slot) { return folder.read(store::names::ClipSlot(slot)); }
+  std::int16_t countOnDisk() {
+    const std::string bytes = folder.read(store::names::kClipTitles);
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[0]) |
+                                     static_cast<std::uint8_t>(bytes[1]) << 8);
+  }
+};
+
+TEST_F(CaptureTest, NewTextBecomesTheNextClipAndIsStampedSoLaterTicksAddNothing) {
+  copyText("first copy");
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_EQ(title(0), MakeTitle(std::string("first copy\0", 11)));
+  EXPECT_EQ(slotFile(0), Bytes().i32(-1).i32(1).i32(1).i32(0).i32(11).text(std::string("first copy\0", 11)).str());
+  EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  EXPECT_EQ(countOnDisk(), 1);
+  EXPECT_FALSE(folder.exists(store::names::kCaptureWork));
+
+  tick();
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+}
+
+TEST_F(CaptureTest, EveryFormatIsKeptInOrderWithRegisteredNames) {
+  const auto rtf = sim.clipboard.registerFormat("Rich Text Format");
+  sim.clipboard.otherProgramCopies({{13, Data(std::string("h\0i\0\0\0", 6))},
+                                    {rtf, Data("{\\rtf1 bold}")},
+                                    {1, Data(std::string("hi\0", 3))},
+                                    {16, Data(std::string("\x09\x04\0\0", 4))}});
+  tick();
+  auto in = sim.files.openRead(folder / "Kiptemp.0");
+  store::ClipFileReader reader(in.get());
+  std::vector<std::pair<std::uint32_t, std::string>> seen;
+  store::ClipEntry entry;
+  while (reader.next(entry)) seen.push_back({entry.format, entry.name});
+  EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, std::string>>{
+                      {13, ""}, {rtf, "Rich Text Format"}, {1, ""}, {16, ""}}));
+}
+
+TEST_F(CaptureTest, UnusableFormatsAreLeftOutAndTheCountMatches) {
+  sim.clipboard.otherProgramCopies({{2, Data("bitmap handle")}, {8, Data("dib")}, {1, Data(std::string("t\0", 2))}});
+  sim.clipboard.failLockOf(2);
+  tick();
+  EXPECT_EQ(slotFile(0), Bytes().i32(-1).i32(2).i32(8).i32(0).i32(3).text("dib").i32(1).i32(0).i32(2)
+                             .text(std::string("t\0", 2)).str());
+}
+
+TEST_F(CaptureTest, ClipWithoutTextIsTitledNonTextClip) {
+  sim.clipboard.otherProgramCopies({{8, Data("dib")}});
+  tick();
+  EXPECT_EQ(title(0), "Non Text Clip." + std::string(36, ' '));
+}
+
+TEST_F(CaptureTest, TitlesSkipLeadingBlanksAndKeepFiftyCharacters) {
+  struct Case {
+    std::string text;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"", std::string(50, ' ')},
+      {std::string(" \t\r\n\0\0", 6), std::string(50, ' ')},
+      {"\r\n  hello\tworld", "hello\tworld" + std::string(39, ' ')},
+      {std::string(70, 'x'), std::string(50, 'x')},
+      {std::string("ab\0", 3), std::string("ab\0", 3) + std::string(47, ' ')},
+      {"\xE9t\xE9", "\xE9t\xE9" + std::string(47, ' ')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MakeTitle(c.text), c.title) << c.text;
+}
+
+TEST_F(CaptureTest, SameTextCopiedTwiceMakesTwoClips) {
+  copyText("again");
+  tick();
+  copyText("again");
+  tick();
+  EXPECT_EQ(state().ClipCount, 2);
+}
+
+TEST_F(CaptureTest, TenthCopyDropsTheOldestAndShiftsTheRest) {
+  for (int i = 1; i <= 10; ++i) {
+    copyText("copy " + std::to_string(i));
+    tick();
+  }
+  EXPECT_EQ(state().ClipCount, 9);
+  EXPECT_EQ(countOnDisk(), 9);
+  for (int slot = 0; slot < 9; ++slot) {
+    const std::string text = "copy " + std::to_string(slot + 2);
+    EXPECT_EQ(title(slot), MakeTitle(text + '\0'));
+    EXPECT_NE(slotFile(slot).find(text + '\0'), std::string::npos) << slot;
+  }
+  EXPECT_FALSE(folder.exists("Kiptemp.9"));
+}
+
+TEST_F(CaptureTest, ClipboardHeldElsewhereDelaysTheCaptureToTheFirstTickAfterRelease) {
+  copyText("held");
+  sim.clipboard.holdOpenElsewhere();
+  tick();
+  tick();
+  EXPECT_EQ(state().ClipCount, 0);
+  sim.clipboard.releaseElsewhere();
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+}
+
+TEST_F(CaptureTest, FailedMarkerAddsNoClipAndTheNextTickTriesAgain) {
+  copyText("retry me");
+  sim.clipboard.failAllocations(1);
+  tick();
+  EXPECT_EQ(state().ClipCount, 0);
+  EXPECT_FALSE(sim.clipboard.isOpen());
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_EQ(title(0), MakeTitle(std::string("retry me\0", 9)));
+}
+
+TEST_F(CaptureTest, DiskFullIsReportedLeavesTheListIntactAndMonitoringGoesOn) {
+  copyText("kept");
+  tick();
+  const std::string before = folder.read(store::names::kClipTitles);
+  copyText("does not fit");
+  sim.files.failWritesAfter(10);
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_EQ(folder.read(store::names::kClipTitles), before);
+  EXPECT_FALSE(sim.desktop.failures().empty());
+  EXPECT_FALSE(sim.clipboard.isOpen());
+  EXPECT_TRUE(edit().Timer1().enabled());
+  sim.files.heal();
+  tick();
+  EXPECT_EQ(state().ClipCount, 2);
+}
+
+TEST_F(CaptureTest, PrivateContentIsNeitherStoredNorStamped) {
+  struct Case {
+    const char* what;
+    std::string format;
+    std::string data;
+    bool isPrivate;
+  };
+  const Case cases[] = {
+      {"viewer ignore", "Clipboard Viewer Ignore", "x", true},
+      {"excluded from monitors", "ExcludeClipboardContentFromMonitorProcessing", "x", true},
+      {"kept out of history", "CanIncludeInClipboardHistory", std::string(4, '\0'), true},
+      {"allowed in history", "CanIncludeInClipboardHistory", std::string("\x01\0\0\0", 4), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::int16_t before = state().ClipCount;
+    sim.clipboard.otherProgramCopies(
+        {{1, Data(std::string("secret\0", 7))}, {sim.clipboard.registerFormat(c.format), Data(c.data)}});
+    tick();
+    EXPECT_EQ(state().ClipCount, before + (c.isPrivate ? 0 : 1));
+    EXPECT_EQ(sim.clipboard.bytesOf("DivUrizsxx").has_value(), !c.isPrivate);
+    EXPECT_FALSE(folder.exists(store::names::kCaptureWork));
+  }
+}
+
+TEST_F(CaptureTest, ClearingEmptiesTheListOnDiskAndInMemory) {
+  for (int i = 0; i < 3; ++i) {
+    copyText("c" + std::to_string(i));
+    tick();
+  }
+  ClearClipboardClips(edit().context());
+  EXPECT_EQ(state().ClipCount, 0);
+  EXPECT_EQ(countOnDisk(), 0);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(state().ClipTitles[i], state().BlankTitle);
+  EXPECT_FALSE(folder.exists("Kiptemp.0"));
+  copyText("after");
+  tick();
+  EXPECT_EQ(folder.read(store::names::kClipTitles).substr(2 + 64, 64),
+            folder.read(store::names::kClipTitles).substr(2 + 64 * 2, 64));
+}
+
+class MonitorTickTest : public test::SimProgramTest {
+ protected:
+  void SetUp() override { startProgram(); }
+};
+
+TEST_F(MonitorTickTest, WindowSnapsToTheTopAndLeftEdges) {
+  struct Case {
+    int left, top, wantLeft, wantTop;
+  };
+  const Case cases[] = {{1000, 200, 1000, 0},  {-200, 1000, 0, 1000}, {250, 5000, 0, 5000},
+                        {-400, 300, -400, 300}, {300, -800, 300, 0}};
+  for (const Case& c : cases) {
+    window().move(c.left, c.top);
+    sim.desktop.advance(1000);
+    EXPECT_EQ(window().leftTwips(), c.wantLeft) << c.left << "," << c.top;
+    EXPECT_EQ(window().topTwips(), c.wantTop) << c.left << "," << c.top;
+  }
+}
+
+TEST_F(MonitorTickTest, MinimisedWindowWithoutTaskbarIconIsHidden) {
+  window().setState(platform::WindowState::Minimized);
+  sim.desktop.advance(1000);
+  EXPECT_TRUE(window().visible());
+  state().options.ShowIcon = 0;
+  sim.desktop.advance(1000);
+  EXPECT_FALSE(window().visible());
+}
+
+TEST_F(MonitorTickTest, EveryTickRearmsBothMouseHooks) {
+  sim.hooks.setHookActive(0, false);
+  sim.hooks.setHookActive(1, false);
+  sim.desktop.advance(1000);
+  EXPECT_TRUE(sim.hooks.hookActive(0));
+  EXPECT_TRUE(sim.hooks.hookActive(1));
+}
+
+TEST_F(MonitorTickTest, NothingIsCapturedBeforeTheStartEnablesTheMonitor) {
+  // A copy made before the start is stamped by the start itself.
+  sim.clipboard.otherProgramCopiesText("later");
+  sim.desktop.advance(999);
+  EXPECT_EQ(state().ClipCount, 0);
+  sim.desktop.advance(1);
+  EXPECT_EQ(state().ClipCount, 1);
+}
+
+}  // namespace
+}  // namespace kip
