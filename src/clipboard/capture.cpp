@@ -1,6 +1,7 @@
 #include "clipboard/capture.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "clipboard/privacy.h"
@@ -18,11 +19,13 @@ namespace {
 
 const char* const kNonTextTitle = "Non Text Clip.";
 
-// Writes every usable format of the (open) clipboard into the working file, and returns
-// the title its plain text gives, if it has plain text.
-std::optional<std::string> WriteWorkingFile(Context& context) {
+// Writes every usable format of the (open) clipboard into the working file and sets
+// `title` from its plain text, if it has plain text. The file is not yet flushed to the
+// disk: that waits until the clipboard is closed again, so that other programs are not
+// kept from the clipboard while the disk works.
+std::unique_ptr<platform::OutputFile> WriteWorkingFile(Context& context,
+                                                       std::optional<std::string>& title) {
   auto& clipboard = context.platform.clipboard;
-  std::optional<std::string> title;
   auto out = context.platform.files.create(context.state.file(names::kCaptureWork));
   store::ClipFileWriter writer(*out);
   std::exception_ptr failure;
@@ -43,8 +46,7 @@ std::optional<std::string> WriteWorkingFile(Context& context) {
   }
   if (failure) std::rethrow_exception(failure);
   writer.finish();
-  out->commit();
-  return title;
+  return out;
 }
 
 // Moves `from` to `to`; a missing `from` leaves `to` missing too (an empty slot).
@@ -106,21 +108,24 @@ CaptureResult CaptureClipboard(Context& context) {
   if (clipboard.isFormatAvailable(state.MarkerFormat)) return CaptureResult::Known;
   if (IsPrivateContent(clipboard)) return CaptureResult::Private;
 
-  std::string title;
+  std::optional<std::string> textTitle;
+  std::unique_ptr<platform::OutputFile> work;
   const bool written = Guarded(context.platform.process, "capturing the clipboard", [&] {
     if (state.ClearOnNextCapture == 1) {
       state.ClearOnNextCapture = 0;
       ClearClipboardClips(context);
     }
-    const auto textTitle = WriteWorkingFile(context);
-    title = textTitle ? *textTitle : store::FixedTitle(kNonTextTitle);
+    work = WriteWorkingFile(context, textTitle);
   });
   if (!written) return CaptureResult::Failed;
   if (!PlaceMarker(state, clipboard)) return CaptureResult::MarkerFailed;
   open.close();
 
-  if (!Guarded(context.platform.process, "storing the captured clip",
-               [&] { PlaceClip(context, title); }))
+  const std::string title = textTitle ? *textTitle : store::FixedTitle(kNonTextTitle);
+  if (!Guarded(context.platform.process, "storing the captured clip", [&] {
+        work->commit();
+        PlaceClip(context, title);
+      }))
     return CaptureResult::Failed;
   context.main.clipTitlesChanged();
   return CaptureResult::Captured;

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_hooks.h"
 
+#include "platform/screen_edge.h"
+
 namespace kip::platform::sim {
 
 namespace {
@@ -26,7 +28,7 @@ bool SimHooks::keyUp(std::uint16_t maskNow, std::uint16_t keyCode) {
     const std::uint16_t mask = it->second;
     downMask_.erase(it);
     KeyHookEvent event{keyCode, mask, false};
-    if (KeyUpHook) KeyUpHook(event);
+    if (mode_ == 2 && KeyUpHook) KeyUpHook(event);
     return false;
   }
   received_.push_back(Describe("up", maskNow, keyCode));
@@ -51,6 +53,13 @@ bool SimHooks::click(int x, int y, bool atEdge) {
     if (MouseProc) MouseProc(up);
   }
   return !withheld;
+}
+
+bool SimHooks::click(int x, int y) {
+  const bool atEdge =
+      screen_ && AtScreenEdge(x, y, screen_->widthTwips(), screen_->heightTwips(),
+                              screen_->twipsPerPixelX(), screen_->twipsPerPixelY());
+  return click(x, y, atEdge);
 }
 
 }  // namespace kip::platform::sim

@@ -10,6 +10,7 @@
 
 #include "platform/hook_control.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 
 namespace kip::platform::sim {
 
@@ -28,14 +29,18 @@ class SimHooks : public HookControl {
   // A key goes down with these modifiers held; true when the application receives it.
   bool keyDown(std::uint16_t mask, std::uint16_t keyCode);
   // The key goes up; `maskNow` is what is held at that moment (a modifier may have been let
-  // go first). True when the application receives it.
+  // go first). True when the application receives it. A key withheld on its way down is
+  // withheld on its way up, and reported (with its down's mask) only while HookMode is 2.
   bool keyUp(std::uint16_t maskNow, std::uint16_t keyCode);
   // Down and up with the same modifiers; true when the application received the key.
   bool press(std::uint16_t mask, std::uint16_t keyCode);
 
-  // A click with the pointer at (x, y) in pixels, at or away from a screen edge as the
+  // A left click with the pointer at (x, y) in pixels, at or away from a screen edge as the
   // caller says; true when the window under the pointer received it.
   bool click(int x, int y, bool atEdge);
+  // The same, at an edge when the screen (setScreen) says so, as the real hooks measure it.
+  bool click(int x, int y);
+  void setScreen(Screen* screen) { screen_ = screen; }
 
   // What reached the foreground application, as "mask:key" down/up strings.
   const std::vector<std::string>& received() const { return received_; }
@@ -46,7 +51,7 @@ class SimHooks : public HookControl {
   std::int16_t mode_ = 2;
   bool active_[2] = {false, false};
   std::map<std::uint16_t, std::uint16_t> downMask_;  // withheld keys that are down
-  bool downWithheld_ = false;
+  Screen* screen_ = nullptr;
   std::vector<std::string> received_;
 };
 

@@ -15,7 +15,10 @@ struct SimPlatform {
   SimHooks hooks;
   Platform platform{clipboard, files,   desktop, desktop, desktop,
                     desktop,   desktop, desktop, hooks};
-  SimPlatform() { desktop.setHooks(&hooks); }
+  SimPlatform() {
+    desktop.setHooks(&hooks);
+    hooks.setScreen(&desktop);
+  }
 };
 
 }  // namespace kip::platform::sim

@@ -1,0 +1,242 @@
+// kip_e2e_driver: the end-to-end scenarios' hands and eyes inside Wine.
+//
+// Each command prints what it found as key=value lines and exits 0 when the thing asked
+// about is there, 1 when it is not (or a wait ran out), 2 on bad usage.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_keystrokes.h"
+#include "platform/win32/win32_windows.h"
+#include "platform/win32/window_probe.h"
+
+namespace {
+
+using namespace kip::platform;
+using namespace kip::platform::win32;
+
+using Args = std::vector<std::string>;
+
+const char* StateName(WindowState state) {
+  switch (state) {
+    case WindowState::Minimized:
+      return "minimized";
+    case WindowState::Maximized:
+      return "maximized";
+    case WindowState::Normal:
+      break;
+  }
+  return "normal";
+}
+
+std::string Hex(std::span<const std::uint8_t> bytes) {
+  std::string out;
+  char digits[3];
+  for (std::uint8_t b : bytes) {
+    std::snprintf(digits, sizeof digits, "%02x", b);
+    out += digits;
+  }
+  return out;
+}
+
+// Polls until `found` holds or `seconds` pass.
+bool WaitFor(double seconds, const std::function<bool()>& found) {
+  const auto giveUp = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+  for (;;) {
+    if (found()) return true;
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+// The clipboard may be held for a moment by the program under test: retry briefly.
+template <typename Action>
+bool WithClipboard(Win32Clipboard& clipboard, Action action) {
+  bool done = false;
+  WaitFor(5, [&] {
+    ClipboardOpen open(clipboard, 0);
+    if (!open.isOpen()) return false;
+    action();
+    done = true;
+    return true;
+  });
+  return done;
+}
+
+int SetText(const Args& a) {
+  Win32Clipboard clipboard;
+  bool placed = false;
+  WaitFor(5, [&] { return placed = clipboard.setText(a[0]); });
+  std::printf("placed=%s\n", placed ? "yes" : "no");
+  return placed ? 0 : 1;
+}
+
+int GetText(const Args&) {
+  Win32Clipboard clipboard;
+  std::optional<std::string> text;
+  WaitFor(5, [&] { return (text = clipboard.getText()).has_value(); });
+  if (!text) {
+    std::printf("text=\n");
+    return 1;
+  }
+  std::printf("text=%s\n", text->c_str());
+  return 0;
+}
+
+int Formats(const Args&) {
+  Win32Clipboard clipboard;
+  const bool read = WithClipboard(clipboard, [&] {
+    for (ClipFormat f = clipboard.enumFormats(0); f != 0; f = clipboard.enumFormats(f))
+      std::printf("format=%u %s\n", f, clipboard.formatName(f).c_str());
+  });
+  return read ? 0 : 1;
+}
+
+int FormatBytes(const Args& a) {
+  Win32Clipboard clipboard;
+  const ClipFormat format = clipboard.registerFormat(a[0]);
+  GetDataResult result = GetDataResult::NoHandle;
+  std::string hex;
+  WithClipboard(clipboard, [&] {
+    result = clipboard.getData(format, [&](std::span<const std::uint8_t> bytes) {
+      hex = Hex(bytes);
+    });
+  });
+  std::printf("format=%u\nresult=%d\nbytes=%s\nsize=%zu\n", format, static_cast<int>(result),
+              hex.c_str(), hex.size() / 2);
+  return result == GetDataResult::Ok ? 0 : 1;
+}
+
+void PrintWindow(WindowHandle window) {
+  Win32Windows windows;
+  Win32Screen screen;
+  const Rect r = windows.windowRect(window);
+  std::printf("handle=%lu\ncaption=%s\nstate=%s\nvisible=%s\nforeground=%s\n",
+              static_cast<unsigned long>(window), WindowCaption(window).c_str(),
+              StateName(StateOf(window)), WindowVisible(window) ? "yes" : "no",
+              ForegroundWindow() == window ? "yes" : "no");
+  std::printf("left=%d\ntop=%d\nright=%d\nbottom=%d\n", r.left, r.top, r.right, r.bottom);
+  std::printf("outer_width_twips=%d\nouter_height_twips=%d\n",
+              r.width() * screen.twipsPerPixelX(), r.height() * screen.twipsPerPixelY());
+  std::printf("process=%lu\n", WindowProcessId(window));
+}
+
+int WaitWindow(const Args& a) {
+  Win32Windows windows;
+  WindowHandle window = 0;
+  WaitFor(std::atof(a[1].c_str()), [&] { return (window = windows.findByCaption(a[0])) != 0; });
+  if (!window) {
+    std::printf("handle=0\n");
+    return 1;
+  }
+  PrintWindow(window);
+  return 0;
+}
+
+int WaitGone(const Args& a) {
+  Win32Windows windows;
+  const bool gone = WaitFor(std::atof(a[1].c_str()), [&] { return windows.findByCaption(a[0]) == 0; });
+  std::printf("gone=%s\n", gone ? "yes" : "no");
+  return gone ? 0 : 1;
+}
+
+int WaitState(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  if (!window) return 1;
+  const bool reached =
+      WaitFor(std::atof(a[2].c_str()), [&] { return a[1] == StateName(StateOf(window)); });
+  PrintWindow(window);
+  return reached ? 0 : 1;
+}
+
+int SysCommandTo(const Args& a) {
+  static const std::map<std::string, SysCommand> commands = {
+      {"close", SysCommand::Close},
+      {"minimize", SysCommand::Minimize},
+      {"maximize", SysCommand::Maximize},
+      {"restore", SysCommand::Restore}};
+  const auto command = commands.find(a[1]);
+  if (command == commands.end()) return 2;
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  if (!window) return 1;
+  SendSysCommand(window, command->second);
+  return 0;
+}
+
+int PostCloseTo(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  if (!window) return 1;
+  PostClose(window);
+  return 0;
+}
+
+int ShiftInsert(const Args&) {
+  Win32Keystrokes().sendShiftInsert();
+  return 0;
+}
+
+int F32(const Args& a) {
+  const float value = static_cast<float>(std::atof(a[0].c_str()));
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &value, 4);
+  std::printf("%s\n", Hex(bytes).c_str());
+  return 0;
+}
+
+struct Command {
+  std::size_t arguments;
+  const char* usage;
+  int (*run)(const Args&);
+};
+
+const std::map<std::string, Command>& Commands() {
+  static const std::map<std::string, Command> commands = {
+      {"set-text", {1, "TEXT                       plain text on an emptied clipboard", SetText}},
+      {"get-text", {0, "                           the plain text on the clipboard", GetText}},
+      {"formats", {0, "                            the formats on the clipboard, in order", Formats}},
+      {"format-bytes", {1, "NAME                   the bytes of a registered format", FormatBytes}},
+      {"wait-window", {2, "CAPTION SECONDS         wait for a top-level window, describe it", WaitWindow}},
+      {"wait-gone", {2, "CAPTION SECONDS           wait until no window has the caption", WaitGone}},
+      {"wait-state", {3, "CAPTION STATE SECONDS    wait for normal/minimized/maximized", WaitState}},
+      {"syscommand", {2, "CAPTION close|minimize|maximize|restore   as the caption buttons do", SysCommandTo}},
+      {"post-close", {1, "CAPTION                  WM_CLOSE, as the task list does", PostCloseTo}},
+      {"shift-insert", {0, "                       paste into the foreground window", ShiftInsert}},
+      {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
+  };
+  return commands;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: kip_e2e_driver COMMAND ARGS...\n");
+  for (const auto& [name, command] : Commands())
+    std::fprintf(stderr, "  %s %s\n", name.c_str(), command.usage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const auto command = Commands().find(argv[1]);
+  const Args args(argv + 2, argv + argc);
+  if (command == Commands().end() || args.size() != command->second.arguments) return Usage();
+  try {
+    const int result = command->second.run(args);
+    std::fflush(stdout);
+    return result;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "kip_e2e_driver: %s\n", failure.what());
+    return 3;
+  }
+}

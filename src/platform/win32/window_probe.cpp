@@ -1,0 +1,98 @@
+#include "platform/win32/window_probe.h"
+
+#include <windows.h>
+
+namespace kip::platform::win32 {
+namespace {
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+WPARAM CommandOf(SysCommand command) {
+  switch (command) {
+    case SysCommand::Close:
+      return SC_CLOSE;
+    case SysCommand::Minimize:
+      return SC_MINIMIZE;
+    case SysCommand::Maximize:
+      return SC_MAXIMIZE;
+    case SysCommand::Restore:
+      return SC_RESTORE;
+  }
+  return SC_RESTORE;
+}
+}  // namespace
+
+void SendSysCommand(WindowHandle window, SysCommand command) {
+  SendMessageA(ToHwnd(window), WM_SYSCOMMAND, CommandOf(command), 0);
+}
+
+void PostClose(WindowHandle window) { PostMessageA(ToHwnd(window), WM_CLOSE, 0, 0); }
+
+bool SimulateEndSession(WindowHandle window) {
+  const bool agrees = SendMessageA(ToHwnd(window), WM_QUERYENDSESSION, 0, 0) != FALSE;
+  if (IsWindow(ToHwnd(window))) SendMessageA(ToHwnd(window), WM_ENDSESSION, agrees, 0);
+  return agrees;
+}
+
+bool TakeQuitRequest() {
+  MSG message;
+  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+bool WindowExists(WindowHandle window) { return IsWindow(ToHwnd(window)) != FALSE; }
+
+bool WindowVisible(WindowHandle window) { return IsWindowVisible(ToHwnd(window)) != FALSE; }
+
+WindowState StateOf(WindowHandle window) {
+  if (IsIconic(ToHwnd(window))) return WindowState::Minimized;
+  if (IsZoomed(ToHwnd(window))) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+WindowHandle ForegroundWindow() { return reinterpret_cast<WindowHandle>(GetForegroundWindow()); }
+
+std::string WindowCaption(WindowHandle window) {
+  const int length = GetWindowTextLengthA(ToHwnd(window));
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const int got = GetWindowTextA(ToHwnd(window), text.data(), length + 1);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return text;
+}
+
+Rect ClientRect(WindowHandle window) {
+  RECT r{};
+  GetClientRect(ToHwnd(window), &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+unsigned long WindowProcessId(WindowHandle window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(ToHwnd(window), &process);
+  return process;
+}
+
+void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = keyCode;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(keyCode, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  input.ki.dwExtraInfo = extraInfo;
+  SendInput(1, &input, sizeof input);
+}
+
+void InjectLeftButton(int x, int y, bool up) {
+  // Absolute positions are in 1/65535ths of the primary screen.
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(x, 65535, width > 1 ? width - 1 : 1);
+  input.mi.dy = MulDiv(y, 65535, height > 1 ? height - 1 : 1);
+  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE |
+                     (up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN);
+  SendInput(1, &input, sizeof input);
+}
+
+bool KeyIsDown(std::uint16_t keyCode) { return (GetAsyncKeyState(keyCode) & 0x8000) != 0; }
+
+}  // namespace kip::platform::win32

@@ -1,0 +1,42 @@
+#pragma once
+// Looking at and commanding any top-level window from outside, as the user or the system
+// would: for the backend's tests and the end-to-end driver, which do not speak Win32.
+#include <cstdint>
+#include <string>
+
+#include "platform/top_level_window.h"
+#include "platform/types.h"
+
+namespace kip::platform::win32 {
+
+enum class SysCommand { Close, Minimize, Maximize, Restore };
+
+// Sends WM_SYSCOMMAND as the window's system menu, caption buttons or Alt+F4 would.
+void SendSysCommand(WindowHandle window, SysCommand command);
+// Posts WM_CLOSE, as the task list or another program does.
+void PostClose(WindowHandle window);
+// Sends WM_QUERYENDSESSION then WM_ENDSESSION, as log-off does; returns what the window
+// answered to the query (true: it agrees to end).
+bool SimulateEndSession(WindowHandle window);
+
+// Removes a quit request (PostQuitMessage) waiting in this thread's queue; true when there
+// was one.
+bool TakeQuitRequest();
+
+bool WindowExists(WindowHandle window);
+bool WindowVisible(WindowHandle window);
+WindowState StateOf(WindowHandle window);
+WindowHandle ForegroundWindow();
+std::string WindowCaption(WindowHandle window);
+// The window's client area in pixels (its size only).
+Rect ClientRect(WindowHandle window);
+// The process that owns the window, 0 for none.
+unsigned long WindowProcessId(WindowHandle window);
+
+// Input as the keyboard or mouse gives it (or, with the program's tag, as it injects it).
+void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo = 0);
+void InjectLeftButton(int x, int y, bool up);
+// Whether the system has seen the key go down (and not up): withheld keys never get there.
+bool KeyIsDown(std::uint16_t keyCode);
+
+}  // namespace kip::platform::win32

@@ -1,0 +1,35 @@
+#pragma once
+// A main window that only records what the procedures ask of it.
+#include <string>
+#include <vector>
+
+#include "core/main_window_port.h"
+
+namespace kip::test {
+
+class FakeMainWindow : public MainWindowPort {
+ public:
+  platform::WindowHandle handle() override { return 0x7A11; }
+  void minimise() override { ++minimised; }
+  void bringUp() override { ++broughtUp; }
+  void clipTitlesChanged() override { ++titleRepaints; }
+  void hotTitlesChanged() override { ++titleRepaints; }
+  void libTitlesChanged() override { ++titleRepaints; }
+  void hotGroupChanged() override { ++groupChanges; }
+  void libGroupChanged() override { ++groupChanges; }
+  void enablePasteTimer() override { ++pasteTimerStarts; }
+  void setDefaultPointer() override { ++pointerResets; }
+  void focusViewerText() override { ++viewerFocused; }
+  void insertIntoViewer(const std::string& text) override { viewerInserts.push_back(text); }
+
+  int minimised = 0;
+  int broughtUp = 0;
+  int titleRepaints = 0;
+  int groupChanges = 0;
+  int pasteTimerStarts = 0;
+  int pointerResets = 0;
+  int viewerFocused = 0;
+  std::vector<std::string> viewerInserts;
+};
+
+}  // namespace kip::test
