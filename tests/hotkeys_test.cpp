@@ -54,12 +54,15 @@ class HotkeysTest : public ::testing::Test {
     sim.hooks.KeyDownHook = [this](platform::KeyHookEvent& e) { KeyDownHook(context, e); };
     sim.hooks.KeyUpHook = [this](platform::KeyHookEvent& e) { KeyUpHook(context, e); };
     // Every slot holds a text naming it, so that the clipboard tells which one was restored.
-    for (int i = 0; i < kClipSlots; ++i) writeTextClip(names::ClipSlot(i), "clip " + std::to_string(i));
-    for (int i = 0; i < kHotSlots; ++i) writeTextClip(names::HotClip(0, i), "hot " + std::to_string(i));
+    for (int i = 0; i < kClipSlots; ++i)
+      writeTextClip(names::ClipSlot(i), "clip " + std::to_string(i));
+    for (int i = 0; i < kHotSlots; ++i)
+      writeTextClip(names::HotClip(0, i), "hot " + std::to_string(i));
   }
 
   void writeTextClip(const std::string& name, const std::string& text) {
-    folder.write(name, Bytes().i32(-1).i32(-1).i32(static_cast<std::int32_t>(text.size())).text(text).str());
+    const auto length = static_cast<std::int32_t>(text.size());
+    folder.write(name, Bytes().i32(-1).i32(-1).i32(length).text(text).str());
   }
   void connect(const std::string& letters) {
     for (auto& title : state.HotTitles) title.Connected = 0;

@@ -14,6 +14,8 @@
 
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_keystrokes.h"
+#include "platform/win32/win32_process.h"
+#include "platform/win32/win32_window.h"
 #include "platform/win32/win32_windows.h"
 #include "platform/win32/window_probe.h"
 
@@ -115,6 +117,59 @@ int FormatBytes(const Args& a) {
   return result == GetDataResult::Ok ? 0 : 1;
 }
 
+std::vector<std::uint8_t> FromHex(const std::string& hex) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<std::uint8_t>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)));
+  return bytes;
+}
+
+std::vector<std::uint8_t> TextBytes(const std::string& text) {
+  std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  bytes.push_back(0);
+  return bytes;
+}
+
+// Copies as another program does: from a window of its own, the clipboard emptied, each
+// format placed, the clipboard closed after `holdSeconds`.
+bool CopyFromOwnWindow(const std::vector<std::pair<ClipFormat, std::vector<std::uint8_t>>>& formats,
+                       double holdSeconds) {
+  Win32Process process;
+  Win32WindowFactory factory(process);
+  auto window = factory.createWindow(300, 300);
+  Win32Clipboard clipboard;
+  bool placed = false;
+  WaitFor(5, [&] {
+    ClipboardOpen open(clipboard, window->handle());
+    if (!open.isOpen()) return false;
+    clipboard.empty();
+    placed = true;
+    for (const auto& [format, bytes] : formats)
+      placed = placed && clipboard.setBytes(format, bytes) == SetDataResult::Ok;
+    if (holdSeconds > 0) {
+      std::printf("holding=yes\n");
+      std::fflush(stdout);
+      std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(holdSeconds * 1000)));
+    }
+    return true;
+  });
+  return placed;
+}
+
+int CopyMarked(const Args& a) {
+  Win32Clipboard clipboard;
+  const bool placed = CopyFromOwnWindow(
+      {{kFormatText, TextBytes(a[0])}, {clipboard.registerFormat(a[1]), FromHex(a[2])}}, 0);
+  std::printf("placed=%s\n", placed ? "yes" : "no");
+  return placed ? 0 : 1;
+}
+
+int HoldCopy(const Args& a) {
+  const bool placed = CopyFromOwnWindow({{kFormatText, TextBytes(a[0])}}, std::atof(a[1].c_str()));
+  std::printf("placed=%s\n", placed ? "yes" : "no");
+  return placed ? 0 : 1;
+}
+
 void PrintWindow(WindowHandle window) {
   Win32Windows windows;
   Win32Screen screen;
@@ -204,6 +259,8 @@ const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands = {
       {"set-text", {1, "TEXT                       plain text on an emptied clipboard", SetText}},
       {"get-text", {0, "                           the plain text on the clipboard", GetText}},
+      {"copy-marked", {3, "TEXT NAME HEX          text with a registered format beside it", CopyMarked}},
+      {"hold-copy", {2, "TEXT SECONDS             copy text and keep the clipboard open", HoldCopy}},
       {"formats", {0, "                            the formats on the clipboard, in order", Formats}},
       {"format-bytes", {1, "NAME                   the bytes of a registered format", FormatBytes}},
       {"wait-window", {2, "CAPTION SECONDS         wait for a top-level window, describe it", WaitWindow}},

@@ -97,7 +97,8 @@ void KeyUpHook(Context& context, platform::KeyHookEvent& event) {
   Guarded(context.platform.process, "hotkey", [&] {
     const std::uint16_t key = event.KeyCode;
     const std::uint16_t mask = event.shiftstate;
-    const bool activation = (key == kKeyV && mask == kMaskCtrl) || (key == kInsert && mask == kMaskShift);
+    const bool activation =
+        (key == kKeyV && mask == kMaskCtrl) || (key == kInsert && mask == kMaskShift);
     if (activation) {
       // While the viewer edits a clip, the activation keys are swallowed without effect.
       if (context.state.PasteIntoViewer != 1) context.main.bringUp();

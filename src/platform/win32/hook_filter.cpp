@@ -68,7 +68,8 @@ bool WatchedKeys::contains(std::uint16_t mask, std::uint16_t keyCode) const {
 void KeyFilter::track(const KeyEvent& event) noexcept {
   const std::uint8_t bit = HeldBitOf(event);
   if (!bit) return;
-  held_ = event.up ? static_cast<std::uint8_t>(held_ & ~bit) : static_cast<std::uint8_t>(held_ | bit);
+  held_ =
+      event.up ? static_cast<std::uint8_t>(held_ & ~bit) : static_cast<std::uint8_t>(held_ | bit);
   settings_.held.store(held_, std::memory_order_relaxed);
 }
 
@@ -93,7 +94,8 @@ KeyVerdict KeyFilter::onKey(const KeyEvent& event) noexcept {
     KeyVerdict verdict;
     verdict.withhold = true;
     verdict.mask = downMask_[event.keyCode];
-    if (settings_.mode.load(std::memory_order_relaxed) == 2) verdict.report = KeyVerdict::Report::Up;
+    if (settings_.mode.load(std::memory_order_relaxed) == 2)
+      verdict.report = KeyVerdict::Report::Up;
     return verdict;
   }
 

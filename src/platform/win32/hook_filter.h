@@ -121,8 +121,7 @@ struct MouseVerdict {
 class MouseFilter {
  public:
   explicit MouseFilter(const HookSettings& settings) : settings_(settings) {}
-  MouseVerdict onLeftButton(bool up, int x, int y, bool ours,
-                            const EdgeMetrics& screen) noexcept;
+  MouseVerdict onLeftButton(bool up, int x, int y, bool ours, const EdgeMetrics& screen) noexcept;
   // Whether a button event needs looking at, before the screen is measured for it.
   bool interested() const noexcept;
 

@@ -10,7 +10,8 @@ namespace kip::platform::win32 {
 
 class InputObserver::Thread {
  public:
-  explicit Thread(InputObserver& owner) : owner_(owner), ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  explicit Thread(InputObserver& owner)
+      : owner_(owner), ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     thread_ = std::thread([this] { run(); });
     WaitForSingleObject(ready_, INFINITE);
   }

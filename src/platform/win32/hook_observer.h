@@ -12,11 +12,11 @@ namespace kip::platform::win32 {
 class InputObserver {
  public:
   struct Seen {
-    bool button = false;     // a left-button event, else a key event
-    std::uint16_t key = 0;   // virtual-key code as the hook reports it (left/right apart)
+    bool button = false;    // a left-button event, else a key event
+    std::uint16_t key = 0;  // virtual-key code as the hook reports it (left/right apart)
     bool up = false;
-    bool ours = false;       // carries the program's tag
-    int x = 0, y = 0;        // buttons: the pointer position
+    bool ours = false;  // carries the program's tag
+    int x = 0, y = 0;   // buttons: the pointer position
   };
 
   InputObserver();

@@ -59,7 +59,8 @@ INPUT Tagged(const KeyStroke& stroke) {
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = stroke.key;
   input.ki.wScan = shape.scan;
-  input.ki.dwFlags = (stroke.up ? KEYEVENTF_KEYUP : 0) | (shape.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+  input.ki.dwFlags =
+      (stroke.up ? KEYEVENTF_KEYUP : 0) | (shape.extended ? KEYEVENTF_EXTENDEDKEY : 0);
   input.ki.dwExtraInfo = kInjectedInputTag;
   return input;
 }

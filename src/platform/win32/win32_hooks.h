@@ -65,7 +65,4 @@ class Win32HookControl : public HookControl {
   bool installed_ = false;
 };
 
-// The name the platform bundle knows it by.
-using Win32Hooks = Win32HookControl;
-
 }  // namespace kip::platform::win32

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
-#include <iterator>
+#include <vector>
+
+#include "platform/win32/modifier_release.h"
 
 namespace kip::platform::win32 {
 namespace {
@@ -11,17 +13,6 @@ namespace {
 // answering may cost per round: a paste into a hung program must not hang us.
 constexpr DWORD kSettleMs = 30;
 constexpr UINT kTargetTimeoutMs = 500;
-
-INPUT Key(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-  // Insert is an extended key; without the flag it would be the keypad's 0.
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (key == VK_INSERT ? KEYEVENTF_EXTENDEDKEY : 0);
-  input.ki.dwExtraInfo = kInjectedInputTag;
-  return input;
-}
 
 void PumpFor(DWORD milliseconds) {
   const DWORD start = GetTickCount();
@@ -44,9 +35,10 @@ void PumpFor(DWORD milliseconds) {
 }  // namespace
 
 void Win32Keystrokes::sendShiftInsert() {
-  INPUT keys[] = {Key(VK_SHIFT, false), Key(VK_INSERT, false), Key(VK_INSERT, true),
-                  Key(VK_SHIFT, true)};
-  SendInput(static_cast<UINT>(std::size(keys)), keys, sizeof(INPUT));
+  std::vector<KeyStroke> keys = ModifierReleases(heldModifiers_ ? heldModifiers_() : 0);
+  keys.insert(keys.end(),
+              {{VK_SHIFT, false}, {VK_INSERT, false}, {VK_INSERT, true}, {VK_SHIFT, true}});
+  SendTaggedKeys(keys);
   // Low-level hooks (ours included) see the keys before they are queued to the target.
   PumpFor(kSettleMs);
   // A thread answers a sent message each time it comes back to its queue for the next
@@ -55,7 +47,7 @@ void Win32Keystrokes::sendShiftInsert() {
   // this thread answer its own hooks.
   HWND target = GetForegroundWindow();
   if (target && GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId()) {
-    for (std::size_t round = 0; round <= std::size(keys); ++round) {
+    for (std::size_t round = 0; round <= keys.size(); ++round) {
       DWORD_PTR ignored = 0;
       if (!SendMessageTimeoutA(target, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTargetTimeoutMs,
                                &ignored))

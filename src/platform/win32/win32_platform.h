@@ -22,7 +22,7 @@ class Win32Platform {
 
   Platform& platform() { return bundle_; }
   Win32Process& process() { return process_; }
-  Win32Hooks& hooks() { return hooks_; }
+  Win32HookControl& hooks() { return hooks_; }
 
  private:
   Win32Process process_;
@@ -30,10 +30,10 @@ class Win32Platform {
   std::unique_ptr<FileSystem> files_;
   Win32Windows windows_;
   Win32Screen screen_;
+  Win32HookControl hooks_;  // before the keystrokes, which ask it what the user holds
   Win32Keystrokes keystrokes_;
   Win32Timers timers_;
   Win32WindowFactory windowFactory_;
-  Win32Hooks hooks_;
   Platform bundle_;
 };
 

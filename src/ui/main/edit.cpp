@@ -3,6 +3,7 @@
 #include "clipboard/capture.h"
 #include "clipboard/restore.h"
 #include "core/failure_report.h"
+#include "hooks/keyboard_hotkeys.h"
 
 namespace kip {
 
@@ -13,7 +14,13 @@ Edit::Edit(AppState& state, platform::Platform& platform)
   hotkeyTimer_ = platform_.timers.createTimer(100, [this] { Hotkeytimer_Timer(); });
 }
 
-Edit::~Edit() = default;
+Edit::~Edit() {
+  if (!hooksWired_) return;
+  auto& hooks = platform_.hooks;
+  hooks.KeyDownHook = nullptr;
+  hooks.KeyUpHook = nullptr;
+  hooks.MouseProc = nullptr;
+}
 
 void Edit::createMainWindow(const std::string& caption) {
   window_ = platform_.windowFactory.createWindow(kClientWidthTwips, kClientHeightTwips);
@@ -21,6 +28,14 @@ void Edit::createMainWindow(const std::string& caption) {
     return Form_QueryUnload(reason);
   };
   window_->setCaption(caption);
+  // Only the copy that goes on running listens to the hooks.
+  auto& hooks = platform_.hooks;
+  hooks.KeyDownHook = [this](platform::KeyHookEvent& event) { KeyDownHook(context_, event); };
+  hooks.KeyUpHook = [this](platform::KeyHookEvent& event) { KeyUpHook(context_, event); };
+  hooks.MouseProc = [this](platform::MouseHookEvent& event) {
+    mouseActivation_.MouseProc(context_, event);
+  };
+  hooksWired_ = true;
 }
 
 platform::WindowHandle Edit::mainWindowHandle() { return window_ ? window_->handle() : 0; }
@@ -31,9 +46,7 @@ void Edit::showLoadedData() {
   // The clip buttons, check boxes and group lists come with the window's controls.
 }
 
-void Edit::renewHotkeys() {
-  // The watched keys come with the system-wide hotkeys.
-}
+void Edit::renewHotkeys() { RenewHotkeys(context_); }
 
 void Edit::showWelcome() {
   // The welcome window comes with the auxiliary dialogs.

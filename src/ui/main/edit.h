@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/main_window_port.h"
 #include "core/startup_host.h"
+#include "hooks/mouse_activation.h"
 #include "platform/platform.h"
 
 namespace kip {
@@ -72,6 +73,8 @@ class Edit : public StartUpHost, public MainWindowPort {
   std::unique_ptr<platform::TopLevelWindow> window_;
   std::unique_ptr<platform::Timer> timer1_;
   std::unique_ptr<platform::Timer> hotkeyTimer_;
+  MouseActivation mouseActivation_;
+  bool hooksWired_ = false;
 };
 
 }  // namespace kip

@@ -1,0 +1,103 @@
+# Shared by the scenarios that copy and paste through a running Kipstash: its clip list on
+# disk, notepad as the other program, keys as real X events.
+
+# clip_count FOLDER: the clipboard clip count stored in Kiptemp.dat.
+clip_count() {
+  local hex
+  hex=$(od -An -v -tx1 -N2 "$1/Kiptemp.dat" 2>/dev/null | tr -d ' \n')
+  [ -n "$hex" ] || { echo -1; return; }
+  echo $((16#${hex:2:2}${hex:0:2}))
+}
+
+# wait_clip_count FOLDER N SECONDS: waits until Kiptemp.dat holds count N.
+wait_clip_count() {
+  local tries=$(($3 * 5))
+  for ((i = 0; i < tries; i++)); do
+    [ "$(clip_count "$1")" = "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "clip count: expected $2, got $(clip_count "$1")"
+}
+
+# settings_with_clear_option OPTION: the 44 bytes of a settings file with all defaults but
+# the clearance mode, as hex.
+settings_hex() {
+  local clear=$1
+  printf 'ffff0000' ; printf '00ffff00'; printf '00ff0000'
+  printf '0000' ; printf '0200'; printf '0100'; printf 'ffff'; printf '0000'
+  printf '%02x00' "$clear"; printf '0000'
+  printf '00000000'; driver f32 4900 | tr -d '\n'; driver f32 6825 | tr -d '\n'
+  driver f32 4745 | tr -d '\n'; printf '0000'
+}
+
+# write_hex FILE HEX
+write_hex() {
+  printf '%s' "$2" | xxd -r -p >"$1"
+}
+
+# start_kipstash_and_wait FOLDER: starts Kipstash and waits until it monitors the clipboard.
+start_kipstash_and_wait() {
+  start_kipstash "$1"
+  wait_for_main_window 60 >/dev/null
+  for _ in $(seq 100); do
+    [ -f "$1/HotPages.dat" ] && break
+    sleep 0.2
+  done
+}
+
+# start_notepad: starts Wine's notepad in the desktop and waits until it has the focus.
+start_notepad() {
+  (wine explorer /desktop="$KIP_DESKTOP" notepad >/dev/null 2>&1 &)
+  driver wait-window "Untitled - Notepad" 60 >/dev/null || fail "notepad did not start"
+  for _ in $(seq 50); do
+    [ "$(value foreground "$(driver wait-window "Untitled - Notepad" 1)")" = yes ] && return 0
+    sleep 0.2
+  done
+  fail "notepad is not in front"
+}
+
+# focus_notepad: gives notepad the focus again (a click into its text).
+focus_notepad() {
+  local info left top
+  info=$(driver wait-window "Untitled - Notepad" 5)
+  left=$(value left "$info")
+  top=$(value top "$info")
+  xdotool mousemove $((left + 100)) $((top + 120)) click 1
+  sleep 0.3
+}
+
+# notepad_copy TEXT: replaces notepad's text with TEXT, selects it and copies it.
+notepad_copy() {
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key ctrl+a
+  sleep 0.2
+  xdotool key ctrl+c
+}
+
+# notepad_clear: empties notepad's text.
+notepad_clear() {
+  xdotool key ctrl+a
+  xdotool key Delete
+}
+
+# notepad_text: what notepad holds, read by copying it over a placeholder. The copy is
+# itself captured by Kipstash (one more clip).
+notepad_text() {
+  driver set-text "placeholder" >/dev/null
+  xdotool key ctrl+a
+  xdotool key ctrl+c
+  local got=placeholder
+  for _ in $(seq 50); do
+    got=$(value text "$(driver get-text)")
+    [ "$got" != placeholder ] && break
+    sleep 0.2
+  done
+  [ "$got" = placeholder ] && got=""
+  printf '%s' "$got"
+}
+
+# slot_has FOLDER SLOT TEXT: whether clip file Kiptemp.SLOT holds TEXT.
+slot_has() {
+  [ -f "$1/Kiptemp.$2" ] && grep -q -a -F -- "$3" "$1/Kiptemp.$2"
+}
