@@ -236,6 +236,14 @@ int PostCloseTo(const Args& a) {
   return 0;
 }
 
+// Whether the system saw the key go down and not yet up: a key that a hook withheld never
+// gets there.
+int KeyState(const Args& a) {
+  const bool down = KeyIsDown(static_cast<std::uint16_t>(std::strtoul(a[0].c_str(), nullptr, 0)));
+  std::printf("down=%s\n", down ? "yes" : "no");
+  return 0;
+}
+
 int ShiftInsert(const Args&) {
   Win32Keystrokes().sendShiftInsert();
   return 0;
@@ -268,6 +276,7 @@ const std::map<std::string, Command>& Commands() {
       {"wait-state", {3, "CAPTION STATE SECONDS    wait for normal/minimized/maximized", WaitState}},
       {"syscommand", {2, "CAPTION close|minimize|maximize|restore   as the caption buttons do", SysCommandTo}},
       {"post-close", {1, "CAPTION                  WM_CLOSE, as the task list does", PostCloseTo}},
+      {"key-state", {1, "VK                         whether the system has the key down", KeyState}},
       {"shift-insert", {0, "                       paste into the foreground window", ShiftInsert}},
       {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
   };

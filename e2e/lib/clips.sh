@@ -101,3 +101,17 @@ notepad_text() {
 slot_has() {
   [ -f "$1/Kiptemp.$2" ] && grep -q -a -F -- "$3" "$1/Kiptemp.$2"
 }
+
+# title_record_hex TITLE CONNECTED: one 64-byte title record as hex.
+title_record_hex() {
+  local title
+  title=$(printf '%-50.50s' "$1")
+  printf '0000000000000000%02x0000000000%s' "$2" "$(hex_text "$title")"
+}
+
+# text_clip_hex TEXT: a text-only clip file as hex (-1, -1, length, text).
+text_clip_hex() {
+  local length=${#1}
+  printf 'ffffffffffffffff%02x%02x%02x%02x%s' $((length & 255)) $(((length >> 8) & 255)) \
+    $(((length >> 16) & 255)) $((length >> 24)) "$(hex_text "$1")"
+}

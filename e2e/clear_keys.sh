@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The clearance mode and the keys that empty or switch off the list: with "clears only on
+# Ctrl+0" a paste keeps the list, Ctrl+0 empties it, and after Ctrl+minus Ctrl+1 reaches the
+# application instead of pasting.
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/clips.sh"
+
+folder=$(fresh_folder)
+write_hex "$folder/DivUrizs.ini" "$(settings_hex 1)"
+start_kipstash_and_wait "$folder"
+start_notepad
+xdotool type --delay 20 "a"
+
+for word in one two; do
+  driver set-text "$word" >/dev/null
+  wait_clip_count "$folder" $(( $(clip_count "$folder") + 1 )) 10
+done
+xdotool key ctrl+1
+sleep 1.5
+driver set-text "three" >/dev/null
+wait_clip_count "$folder" 3 10
+expect "list kept across a paste" "$(clip_count "$folder")" 3
+slot_has "$folder" 0 one || fail "Kiptemp.0 lost the first copy"
+
+xdotool key ctrl+0
+wait_clip_count "$folder" 0 10
+expect "clip files removed by Ctrl+0" "$(ls "$folder" | grep -c '^Kiptemp\.[0-8]$')" 0
+
+driver set-text "four" >/dev/null
+wait_clip_count "$folder" 1 10
+xdotool key ctrl+minus
+sleep 0.5
+driver set-text "untouched" >/dev/null
+sleep 1.5
+before=$(value state "$(driver wait-window "$CAPTION" 1)")
+# Held down, Ctrl+1 must be down for the system too: nothing withheld it.
+xdotool keydown ctrl 1
+sleep 0.3
+state=$(value down "$(driver key-state 0x31)")
+xdotool keyup 1 ctrl
+sleep 1.5
+screenshot clear_keys
+expect "Ctrl+1 reaches the application after Ctrl+minus" "$state" yes
+expect "clipboard after Ctrl+1" "$(value text "$(driver get-text)")" untouched
+expect "Kipstash stays as it was" "$(value state "$(driver wait-window "$CAPTION" 1)")" "$before"
+expect "notepad's text: only the paste of Ctrl+1 before Ctrl+minus" "$(notepad_text)" aone
+echo "clear keys: all checks passed"
