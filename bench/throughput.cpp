@@ -49,16 +49,30 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
   state.options.ClearOption = 1;
   Context& context = edit.context();
 
-  std::printf("%-6s %9s %11s %12s %6s %10s %12s %6s %9s\n", "text", "clip MB", "write MB/s",
-              "capture MB/s", "ratio", "read MB/s", "restore MB/s", "ratio", "held ms");
+  std::printf("%-6s %8s %10s %12s %6s %9s %9s %12s %6s %9s %8s\n", "text", "clip MB",
+              "write MB/s", "capture MB/s", "ratio", "walk MB/s", "read MB/s", "restore MB/s",
+              "ratio", "place MB/s", "held ms");
   for (std::size_t size : {std::size_t{1} << 10, std::size_t{1} << 20, std::size_t{64} << 20}) {
     const auto text = Payload(size);
-    std::vector<double> write, capture, held, read, restore;
+    std::vector<double> write, capture, held, read, restore, walk, place;
     double clipBytes = 0;
     for (int r = 0; r < repetitions; ++r) {
+      // What the system itself costs: reading every format of a fresh copy into memory
+      // (below: placing the same formats again from memory).
+      copy(text);
+      std::vector<std::pair<platform::ClipFormat, std::vector<std::uint8_t>>> formats;
+      auto start = Clock::now();
+      {
+        platform::ClipboardOpen open(clipboard, edit.handle());
+        for (auto f = clipboard.enumFormats(0); f != 0; f = clipboard.enumFormats(f))
+          clipboard.getData(f, [&](std::span<const std::uint8_t> data) {
+            formats.emplace_back(f, std::vector<std::uint8_t>(data.begin(), data.end()));
+          });
+      }
+      walk.push_back(MsSince(start));
       copy(text);
       clipboard.reset();
-      auto start = Clock::now();
+      start = Clock::now();
       const CaptureResult result = CaptureClipboard(context);
       capture.push_back(MsSince(start));
       held.push_back(clipboard.heldMs());
@@ -67,6 +81,14 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
       start = Clock::now();
       RestoreClip(context, kKindClip, state.ClipCount - 1);
       restore.push_back(MsSince(start));
+
+      start = Clock::now();
+      {
+        platform::ClipboardOpen open(clipboard, edit.handle());
+        clipboard.empty();
+        for (const auto& [f, data] : formats) clipboard.setBytes(f, data);
+      }
+      place.push_back(MsSince(start));
 
       // The same number of bytes as the clip file holds (the system may offer the text in
       // several formats), written to a new file as each capture is, and read back into
@@ -92,10 +114,10 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
     }
     const double mb = clipBytes / (1024.0 * 1024.0);
     const double w = Median(write), c = Median(capture), rd = Median(read), rs = Median(restore);
-    std::printf("%-6s %9.2f %11.1f %12.1f %6.2f %10.1f %12.1f %6.2f %9.3f\n",
+    std::printf("%-6s %8.2f %10.1f %12.1f %6.2f %9.1f %9.1f %12.1f %6.2f %9.1f %8.3f\n",
                 size < (1u << 20) ? "1 KB" : size < (2u << 20) ? "1 MB" : "64 MB", mb,
-                mb / w * 1000, mb / c * 1000, w / c, mb / rd * 1000, mb / rs * 1000, rd / rs,
-                Median(held));
+                mb / w * 1000, mb / c * 1000, w / c, mb / Median(walk) * 1000, mb / rd * 1000,
+                mb / rs * 1000, rd / rs, mb / Median(place) * 1000, Median(held));
     for (int r = 0; r < repetitions; ++r)
       system.files.remove(folder + "plain" + std::to_string(r) + ".bin");
     ClearClipboardClips(context);

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Bold text copied in wordpad is kept with its "Rich Text Format" data, and Ctrl+1 puts it
+# back on the clipboard with that data and the marker, so wordpad pastes it bold again.
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/clips.sh"
+
+readonly WORDPAD="Document - Wine Wordpad"
+readonly RTF="Rich Text Format"
+
+# start_wordpad: starts Wine's wordpad in the desktop and waits until it has the focus.
+start_wordpad() {
+  (wine explorer /desktop="$KIP_DESKTOP" write >/dev/null 2>&1 &)
+  driver wait-window "$WORDPAD" 60 >/dev/null || fail "wordpad did not start"
+  for _ in $(seq 50); do
+    [ "$(value foreground "$(driver wait-window "$WORDPAD" 1)")" = yes ] && return 0
+    sleep 0.2
+  done
+  fail "wordpad is not in front"
+}
+
+# rtf_on_clipboard: the clipboard's rich text, as text.
+rtf_on_clipboard() {
+  value bytes "$(driver format-bytes "$RTF")" | xxd -r -p | tr -d '\0'
+}
+
+# bold_in_rtf WORD: whether the RTF on stdin turns bold on (\b, not \b0) before WORD.
+bold_in_rtf() {
+  grep -Eq '\\b([^a-z0-9][^}]*)?'"$1"
+}
+
+# int32_at FILE OFFSET
+int32_at() {
+  od -An -t d4 -j "$2" -N4 "$1" | tr -d ' '
+}
+
+# clip_entries FILE: the formats a clip file keeps, one per line: "ID SIZE OFFSET NAME", with
+# OFFSET where the data starts (NAME is empty for predefined formats).
+clip_entries() {
+  local file=$1 offset=8 count id length name size i
+  [ "$(int32_at "$file" 0)" = -1 ] || fail "$file does not start with -1"
+  count=$(int32_at "$file" 4)
+  for ((i = 0; i < count; i++)); do
+    id=$(int32_at "$file" "$offset")
+    length=$(int32_at "$file" $((offset + 4)))
+    name=$(tail -c +$((offset + 9)) "$file" | head -c "$length")
+    size=$(int32_at "$file" $((offset + 8 + length)))
+    echo "$id $size $((offset + 12 + length)) $name"
+    offset=$((offset + 12 + length + size))
+  done
+  [ "$offset" = "$(stat -c %s "$file")" ] || fail "$file: entries end at $offset, not at its end"
+}
+
+word=kipbold
+folder=$(fresh_folder)
+start_kipstash_and_wait "$folder"
+start_wordpad
+
+# The first clip: the word, bold. A fresh document has no bold yet: Ctrl+B turns it on for
+# the selected word.
+xdotool type --delay 20 "$word"
+xdotool key ctrl+a ctrl+b
+sleep 0.2
+xdotool key ctrl+c
+wait_clip_count "$folder" 1 10
+
+rtf_id=$(driver formats | sed -n "s/^format=\([0-9]*\) $RTF\$/\1/p")
+[ -n "$rtf_id" ] || fail "wordpad's copy offers no '$RTF'"
+entry=$(clip_entries "$folder/Kiptemp.0" | grep " $RTF\$") || fail "Kiptemp.0 keeps no '$RTF'"
+read -r id size offset _ <<<"$entry"
+expect "stored id of '$RTF' (this session's)" "$id" "$rtf_id"
+tail -c +$((offset + 1)) "$folder/Kiptemp.0" | head -c "$size" | bold_in_rtf "$word" ||
+  fail "the stored rich text does not hold '$word' in bold"
+echo "ok: Kiptemp.0 keeps the rich text of '$word' in bold"
+expect "formats kept in Kiptemp.0" "$(clip_entries "$folder/Kiptemp.0" | wc -l)" \
+  "$(driver formats | grep -vc DivUrizsxx)"
+
+# A second clip, so that Ctrl+1 picks the older one.
+xdotool key ctrl+a Delete
+xdotool type --delay 20 "other"
+xdotool key ctrl+a ctrl+c
+wait_clip_count "$folder" 2 10
+
+xdotool key ctrl+a Delete
+xdotool key ctrl+1
+driver wait-state "$CAPTION" minimized 5 >/dev/null || fail "Kipstash did not minimise after Ctrl+1"
+rtf_on_clipboard | bold_in_rtf "$word" || fail "no bold '$word' in the restored rich text"
+echo "ok: Ctrl+1 restores the rich text of '$word' in bold"
+expect "plain text restored" "$(value text "$(driver get-text)")" "$word"
+expect "marker on the restored clipboard" "$(value bytes "$(driver format-bytes DivUrizsxx)")" \
+  "$(hex_text ok)"
+# Two monitor ticks: the restored clip is not taken for a new copy.
+sleep 2.2
+expect "clip count after the restore" "$(clip_count "$folder")" 2
+
+# Wine's wordpad ignores Shift+Insert (it pastes on Ctrl+V and Edit > Paste only), so the
+# keystroke Kipstash sends pastes nothing there: paste through the menu.
+xdotool key alt+e
+sleep 0.3
+xdotool key p
+sleep 0.5
+screenshot rich_text_roundtrip
+driver set-text "placeholder" >/dev/null
+xdotool key ctrl+a ctrl+c
+for _ in $(seq 25); do
+  [ "$(value text "$(driver get-text)")" != placeholder ] && break
+  sleep 0.2
+done
+rtf_on_clipboard | bold_in_rtf "$word" || fail "wordpad did not paste '$word' in bold"
+echo "ok: wordpad pastes '$word' in bold"
+echo "rich text roundtrip: all checks passed"
