@@ -37,6 +37,7 @@ class TimingClipboard : public platform::Clipboard {
       const std::function<bool(std::span<std::uint8_t>)>& fill) override {
     return real_.setData(f, size, fill);
   }
+  std::uint32_t sequenceNumber() override { return real_.sequenceNumber(); }
   bool setText(const std::string& text) override { return real_.setText(text); }
   std::optional<std::string> getText() override { return real_.getText(); }
 

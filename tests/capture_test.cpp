@@ -176,6 +176,19 @@ TEST_F(CaptureTest, PrivateContentIsNeitherStoredNorStamped) {
   }
 }
 
+TEST_F(CaptureTest, PrivateContentIsExaminedOnceWhileItStays) {
+  sim.clipboard.otherProgramCopies({{1, Data(std::string("secret\0", 7))},
+                                    {sim.clipboard.registerFormat("Clipboard Viewer Ignore"), Data("x")}});
+  tick();
+  const int opens = sim.clipboard.openCount();
+  tick();
+  tick();
+  EXPECT_EQ(sim.clipboard.openCount(), opens);
+  copyText("public again");
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+}
+
 TEST_F(CaptureTest, ClearingEmptiesTheListOnDiskAndInMemory) {
   for (int i = 0; i < 3; ++i) {
     copyText("c" + std::to_string(i));

@@ -103,10 +103,16 @@ void ClearClipboardClips(Context& context) {
 CaptureResult CaptureClipboard(Context& context) {
   auto& state = context.state;
   auto& clipboard = context.platform.clipboard;
+  if (state.PrivateContentSequence != 0 &&
+      clipboard.sequenceNumber() == state.PrivateContentSequence)
+    return CaptureResult::Private;
   platform::ClipboardOpen open(clipboard, context.main.handle());
   if (!open.isOpen()) return CaptureResult::Busy;
   if (clipboard.isFormatAvailable(state.MarkerFormat)) return CaptureResult::Known;
-  if (IsPrivateContent(clipboard)) return CaptureResult::Private;
+  if (IsPrivateContent(clipboard)) {
+    state.PrivateContentSequence = clipboard.sequenceNumber();
+    return CaptureResult::Private;
+  }
 
   std::optional<std::string> textTitle;
   std::unique_ptr<platform::OutputFile> work;

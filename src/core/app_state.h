@@ -72,6 +72,9 @@ struct AppState {
   std::int16_t ClearOnNextCapture = 0;
   std::int16_t PresetTitlePending = 0;
   std::string PresetTitle = std::string(store::kTitleLength, ' ');
+  // The clipboard's sequence number when it last held content marked private (0: none), so
+  // that such content, which is never stamped, is examined once and not on every tick.
+  std::uint32_t PrivateContentSequence = 0;
 
   // Viewer hand-over.
   std::int16_t PasteIntoViewer = 0;

@@ -61,6 +61,10 @@ class Clipboard {
   // Convenience over setData for bytes already in memory.
   SetDataResult setBytes(ClipFormat format, std::span<const std::uint8_t> bytes);
 
+  // A number that changes whenever the clipboard's content changes; works whether or not
+  // the clipboard is open, and costs no more than a counter read.
+  virtual std::uint32_t sequenceNumber() = 0;
+
   // The clipboard object's text operations: each opens and closes the clipboard itself.
   // setText empties the clipboard and places `text` as plain text (format 1).
   virtual bool setText(const std::string& text) = 0;

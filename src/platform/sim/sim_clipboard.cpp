@@ -17,6 +17,7 @@ void SimClipboard::close() { open_ = false; }
 bool SimClipboard::empty() {
   if (!open_) return false;
   entries_.clear();
+  ++sequence_;
   return true;
 }
 
@@ -73,6 +74,7 @@ SetDataResult SimClipboard::setData(ClipFormat format, std::size_t size,
 bool SimClipboard::setText(const std::string& text) {
   if (heldElsewhere_ || open_) return false;
   entries_.clear();
+  ++sequence_;
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   bytes.push_back(0);
   place(kFormatText, std::move(bytes));
@@ -89,6 +91,7 @@ std::optional<std::string> SimClipboard::getText() {
 
 void SimClipboard::otherProgramCopies(const std::vector<Entry>& entries) {
   entries_.clear();
+  ++sequence_;
   for (const auto& entry : entries) place(entry.format, entry.bytes);
 }
 
@@ -134,6 +137,7 @@ const SimClipboard::Entry* SimClipboard::find(ClipFormat format) const {
 }
 
 void SimClipboard::place(ClipFormat format, std::vector<std::uint8_t> bytes) {
+  ++sequence_;
   if (Entry* existing = find(format)) {
     existing->bytes = std::move(bytes);
     return;

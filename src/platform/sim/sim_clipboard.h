@@ -28,6 +28,7 @@ class SimClipboard : public Clipboard {
   ClipFormat enumFormats(ClipFormat previous) override;
   std::string formatName(ClipFormat format) override;
   ClipFormat registerFormat(const std::string& name) override;
+  std::uint32_t sequenceNumber() override { return sequence_; }
   GetDataResult getData(ClipFormat format,
                         const std::function<void(std::span<const std::uint8_t>)>& use) override;
   SetDataResult setData(ClipFormat format, std::size_t size,
@@ -67,6 +68,7 @@ class SimClipboard : public Clipboard {
   void place(ClipFormat format, std::vector<std::uint8_t> bytes);
 
   std::vector<Entry> entries_;
+  std::uint32_t sequence_ = 1;
   std::map<std::string, ClipFormat> registered_;
   ClipFormat nextRegistered_ = 0xC000;
   int restarts_ = 0;

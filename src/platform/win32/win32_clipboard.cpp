@@ -72,6 +72,8 @@ ClipFormat Win32Clipboard::registerFormat(const std::string& name) {
   return RegisterClipboardFormatA(name.c_str());
 }
 
+std::uint32_t Win32Clipboard::sequenceNumber() { return GetClipboardSequenceNumber(); }
+
 GetDataResult Win32Clipboard::getData(
     ClipFormat format, const std::function<void(std::span<const std::uint8_t>)>& use) {
   HANDLE handle = GetClipboardData(format);

@@ -13,6 +13,7 @@ class Win32Clipboard : public Clipboard {
   ClipFormat enumFormats(ClipFormat previous) override;
   std::string formatName(ClipFormat format) override;
   ClipFormat registerFormat(const std::string& name) override;
+  std::uint32_t sequenceNumber() override;
 
   GetDataResult getData(ClipFormat format,
                         const std::function<void(std::span<const std::uint8_t>)>& use) override;
