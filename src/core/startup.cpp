@@ -27,7 +27,7 @@ bool StartUp(AppState& state, platform::Platform& platform, StartUpHost& host) {
   // The marker's format is registered whether or not the clipboard opens now, so that the
   // monitor always has a valid identifier to test for.
   state.MarkerFormat = platform.clipboard.registerFormat(state.MarkerFormatName);
-  StampClipboard(state, platform.clipboard, host.mainWindowHandle());
+  StampClipboard(state, platform.clipboard, host.handle());
 
   host.placeAndShowMainWindow();
   host.enableMonitor();

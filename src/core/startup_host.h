@@ -1,19 +1,18 @@
 #pragma once
-// What start-up asks of the windows: the main window's existence, size and display, the
-// welcome window, the hotkeys and the clipboard monitor. The main window implements it.
+// What start-up asks of the windows beyond what every procedure may ask of the main window:
+// its creation, size and display, the welcome window, the hotkeys and the clipboard monitor.
+// The main window implements it.
 #include <string>
 
+#include "core/main_window_port.h"
 #include "platform/types.h"
 
 namespace kip {
 
-class StartUpHost {
+class StartUpHost : public MainWindowPort {
  public:
-  virtual ~StartUpHost() = default;
-
   // Creates the main window, hidden, with this caption.
   virtual void createMainWindow(const std::string& caption) = 0;
-  virtual platform::WindowHandle mainWindowHandle() = 0;
   virtual int mainWindowOuterWidthTwips() = 0;
   virtual int mainWindowOuterHeightTwips() = 0;
 

@@ -38,7 +38,7 @@ void Edit::createMainWindow(const std::string& caption) {
   hooksWired_ = true;
 }
 
-platform::WindowHandle Edit::mainWindowHandle() { return window_ ? window_->handle() : 0; }
+platform::WindowHandle Edit::handle() { return window_ ? window_->handle() : 0; }
 int Edit::mainWindowOuterWidthTwips() { return window_ ? window_->outerWidthTwips() : 0; }
 int Edit::mainWindowOuterHeightTwips() { return window_ ? window_->outerHeightTwips() : 0; }
 

@@ -13,7 +13,7 @@
 
 namespace kip {
 
-class Edit : public StartUpHost, public MainWindowPort {
+class Edit : public StartUpHost {
  public:
   // The client area of the main window, in twips.
   static constexpr int kClientWidthTwips = 9525;
@@ -24,7 +24,6 @@ class Edit : public StartUpHost, public MainWindowPort {
 
   // StartUpHost
   void createMainWindow(const std::string& caption) override;
-  platform::WindowHandle mainWindowHandle() override;
   int mainWindowOuterWidthTwips() override;
   int mainWindowOuterHeightTwips() override;
   void showLoadedData() override;
@@ -34,7 +33,7 @@ class Edit : public StartUpHost, public MainWindowPort {
   void enableMonitor() override;
 
   // MainWindowPort
-  platform::WindowHandle handle() override { return mainWindowHandle(); }
+  platform::WindowHandle handle() override;
   void minimise() override;
   void bringUp() override;
   void clipTitlesChanged() override;
