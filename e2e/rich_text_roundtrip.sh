@@ -3,30 +3,7 @@
 # back on the clipboard with that data and the marker, so wordpad pastes it bold again.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/clips.sh"
-
-readonly WORDPAD="Document - Wine Wordpad"
-readonly RTF="Rich Text Format"
-
-# start_wordpad: starts Wine's wordpad in the desktop and waits until it has the focus.
-start_wordpad() {
-  (wine explorer /desktop="$KIP_DESKTOP" write >/dev/null 2>&1 &)
-  driver wait-window "$WORDPAD" 60 >/dev/null || fail "wordpad did not start"
-  for _ in $(seq 50); do
-    [ "$(value foreground "$(driver wait-window "$WORDPAD" 1)")" = yes ] && return 0
-    sleep 0.2
-  done
-  fail "wordpad is not in front"
-}
-
-# rtf_on_clipboard: the clipboard's rich text, as text.
-rtf_on_clipboard() {
-  value bytes "$(driver format-bytes "$RTF")" | xxd -r -p | tr -d '\0'
-}
-
-# bold_in_rtf WORD: whether the RTF on stdin turns bold on (\b, not \b0) before WORD.
-bold_in_rtf() {
-  grep -Eq '\\b([^a-z0-9][^}]*)?'"$1"
-}
+source "$(dirname "$0")/lib/wordpad.sh"
 
 # int32_at FILE OFFSET
 int32_at() {
@@ -74,11 +51,17 @@ echo "ok: Kiptemp.0 keeps the rich text of '$word' in bold"
 expect "formats kept in Kiptemp.0" "$(clip_entries "$folder/Kiptemp.0" | wc -l)" \
   "$(driver formats | grep -vc DivUrizsxx)"
 
-# A second clip, so that Ctrl+1 picks the older one.
-xdotool key ctrl+a Delete
+# A second clip, so that Ctrl+1 picks the older one: a word typed over the selection with
+# bold turned off again, which leaves the emptied document without bold for the paste below.
+xdotool key ctrl+a ctrl+b
 xdotool type --delay 20 "other"
 xdotool key ctrl+a ctrl+c
 wait_clip_count "$folder" 2 10
+entry=$(clip_entries "$folder/Kiptemp.1" | grep " $RTF\$") || fail "Kiptemp.1 keeps no '$RTF'"
+read -r id size offset _ <<<"$entry"
+if tail -c +$((offset + 1)) "$folder/Kiptemp.1" | head -c "$size" | bold_in_rtf other; then
+  fail "the second copy is bold: wordpad would paste anything bold"
+fi
 
 xdotool key ctrl+a Delete
 xdotool key ctrl+1
