@@ -124,6 +124,8 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
   }
 
   // The idle tick: content already known, so one open, one availability test and a close.
+  copy(Payload(16));
+  CaptureClipboard(context);
   const int ticks = 2000;
   const auto start = Clock::now();
   for (int i = 0; i < ticks; ++i) CaptureClipboard(context);
