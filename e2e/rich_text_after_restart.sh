@@ -66,20 +66,7 @@ echo "ok: Ctrl+1 restores the rich text of '$word' in bold"
 expect "marker on the restored clipboard" "$(value bytes "$(driver format-bytes DivUrizsxx)")" \
   "$(hex_text ok)"
 
-# Wine's wordpad ignores Shift+Insert (it pastes on Ctrl+V and Edit > Paste only), so the
-# keystroke Kipstash sends pastes nothing there: paste through the menu. The new document has
-# no bold of its own.
-xdotool key alt+e
-sleep 0.3
-xdotool key p
-sleep 0.5
-screenshot rich_text_after_restart
-driver set-text "placeholder" >/dev/null
-xdotool key ctrl+a ctrl+c
-for _ in $(seq 25); do
-  [ "$(value text "$(driver get-text)")" != placeholder ] && break
-  sleep 0.2
-done
-rtf_on_clipboard | bold_in_rtf "$word" || fail "wordpad did not paste '$word' in bold"
+# The new document has no bold of its own.
+paste_in_wordpad_expect_bold "$word" rich_text_after_restart
 echo "ok: wordpad pastes '$word' in bold after the restart"
 echo "rich text after restart: all checks passed"

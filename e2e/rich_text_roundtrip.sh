@@ -75,19 +75,6 @@ expect "marker on the restored clipboard" "$(value bytes "$(driver format-bytes 
 sleep 2.2
 expect "clip count after the restore" "$(clip_count "$folder")" 2
 
-# Wine's wordpad ignores Shift+Insert (it pastes on Ctrl+V and Edit > Paste only), so the
-# keystroke Kipstash sends pastes nothing there: paste through the menu.
-xdotool key alt+e
-sleep 0.3
-xdotool key p
-sleep 0.5
-screenshot rich_text_roundtrip
-driver set-text "placeholder" >/dev/null
-xdotool key ctrl+a ctrl+c
-for _ in $(seq 25); do
-  [ "$(value text "$(driver get-text)")" != placeholder ] && break
-  sleep 0.2
-done
-rtf_on_clipboard | bold_in_rtf "$word" || fail "wordpad did not paste '$word' in bold"
+paste_in_wordpad_expect_bold "$word" rich_text_roundtrip
 echo "ok: wordpad pastes '$word' in bold"
 echo "rich text roundtrip: all checks passed"

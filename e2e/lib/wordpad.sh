@@ -33,3 +33,21 @@ rtf_on_clipboard() {
 bold_in_rtf() {
   grep -Eq '\\b[^a-z0-9][^}]*'"$1"
 }
+
+# paste_in_wordpad_expect_bold WORD SHOT: pastes with Edit > Paste (Wine's wordpad ignores
+# Shift+Insert; it pastes on Ctrl+V and through the menu only, so the keystroke Kipstash
+# sends pastes nothing there), then copies the whole document and checks WORD came out bold.
+paste_in_wordpad_expect_bold() {
+  xdotool key alt+e
+  sleep 0.3
+  xdotool key p
+  sleep 0.5
+  screenshot "$2"
+  driver set-text "placeholder" >/dev/null
+  xdotool key ctrl+a ctrl+c
+  for _ in $(seq 25); do
+    [ "$(value text "$(driver get-text)")" != placeholder ] && break
+    sleep 0.2
+  done
+  rtf_on_clipboard | bold_in_rtf "$1" || fail "wordpad did not paste '$1' in bold"
+}
