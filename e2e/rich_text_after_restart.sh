@@ -6,10 +6,6 @@ source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/clips.sh"
 source "$(dirname "$0")/lib/wordpad.sh"
 
-# rtf_id: the number "Rich Text Format" has on the clipboard now.
-rtf_id() {
-  driver formats | sed -n "s/^format=\([0-9]*\) $RTF\$/\1/p"
-}
 
 # le32 NUMBER: its 4 little-endian bytes, as hex.
 le32() {
@@ -23,10 +19,7 @@ write_hex "$folder/DivUrizs.ini" "$(settings_hex 1)"
 
 start_kipstash_and_wait "$folder"
 start_wordpad
-xdotool type --delay 20 "$word"
-xdotool key ctrl+a ctrl+b
-sleep 0.2
-xdotool key ctrl+c
+copy_bold_in_wordpad "$word"
 wait_clip_count "$folder" 1 10
 first_id=$(rtf_id)
 [ -n "$first_id" ] || fail "wordpad's copy offers no '$RTF'"

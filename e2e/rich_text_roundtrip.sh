@@ -34,13 +34,10 @@ start_wordpad
 
 # The first clip: the word, bold. A fresh document has no bold yet: Ctrl+B turns it on for
 # the selected word.
-xdotool type --delay 20 "$word"
-xdotool key ctrl+a ctrl+b
-sleep 0.2
-xdotool key ctrl+c
+copy_bold_in_wordpad "$word"
 wait_clip_count "$folder" 1 10
 
-rtf_id=$(driver formats | sed -n "s/^format=\([0-9]*\) $RTF\$/\1/p")
+rtf_id=$(rtf_id)
 [ -n "$rtf_id" ] || fail "wordpad's copy offers no '$RTF'"
 entry=$(clip_entries "$folder/Kiptemp.0" | grep " $RTF\$") || fail "Kiptemp.0 keeps no '$RTF'"
 read -r id size offset _ <<<"$entry"

@@ -51,3 +51,16 @@ paste_in_wordpad_expect_bold() {
   done
   rtf_on_clipboard | bold_in_rtf "$1" || fail "wordpad did not paste '$1' in bold"
 }
+
+# copy_bold_in_wordpad WORD: types WORD into the (empty) document, makes it bold and copies it.
+copy_bold_in_wordpad() {
+  xdotool type --delay 20 "$1"
+  xdotool key ctrl+a ctrl+b
+  sleep 0.2
+  xdotool key ctrl+c
+}
+
+# rtf_id: the number "Rich Text Format" has on the clipboard now.
+rtf_id() {
+  driver formats | sed -n "s/^format=\([0-9]*\) $RTF\$/\1/p"
+}

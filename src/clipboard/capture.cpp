@@ -9,6 +9,7 @@
 #include "core/failure_report.h"
 #include "core/marker.h"
 #include "store/clip_file.h"
+#include "store/delete_if_present.h"
 #include "store/file_names.h"
 
 namespace kip {
@@ -54,7 +55,7 @@ void MoveSlot(platform::FileSystem& files, const std::string& from, const std::s
   if (files.exists(from))
     files.rename(from, to);
   else
-    files.remove(to);
+    store::DeleteIfPresent(files, to);
 }
 
 // The new clip becomes slot ClipCount, or slot 8 after the oldest has been dropped.
@@ -97,7 +98,7 @@ void ClearClipboardClips(Context& context) {
   context.main.clipTitlesChanged();
   SaveClipTitles(state, context.platform.files);
   for (int i = 0; i < kClipSlots; ++i)
-    context.platform.files.remove(state.file(names::ClipSlot(i)));
+    store::DeleteIfPresent(context.platform.files, state.file(names::ClipSlot(i)));
 }
 
 CaptureResult CaptureClipboard(Context& context) {

@@ -1,5 +1,6 @@
 #include "clipboard/restore.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/clip_sets.h"
@@ -51,13 +52,15 @@ void RestoreFile(Context& context, const std::string& path) {
   if (!open.isOpen()) return;
   clipboard.empty();
   if (reader.layout() == store::ClipLayout::TextOnly) {
-    context.state.ClipText = reader.text();
-    std::string text = reader.text();
-    text.push_back('\0');
-    if (clipboard.setBytes(platform::kFormatText,
-                           {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) !=
-        platform::SetDataResult::Ok)
-      return;
+    const std::string& text = context.state.ClipText = reader.text();
+    // Plain text on the clipboard ends in a zero.
+    const auto placed = clipboard.setData(platform::kFormatText, text.size() + 1,
+                                          [&](std::span<std::uint8_t> block) {
+                                            std::copy(text.begin(), text.end(), block.begin());
+                                            block[text.size()] = 0;
+                                            return true;
+                                          });
+    if (placed != platform::SetDataResult::Ok) return;
   } else if (!PlaceEntries(clipboard, reader)) {
     // Left unmarked: the monitor takes what was placed for new content.
     return;
@@ -120,7 +123,6 @@ void SaveViewedClip(Context& context) {
       if (state.EditIndex < 0 || state.EditIndex >= kHotSlots) return;
       if (state.viewer.HotPage != state.EditPage) {
         state.viewer.HotPage = state.EditPage;
-        state.HotFilePrefix = names::HotFilePrefix(state.viewer.HotPage);
         SaveSettings(state, files);
         LoadHotGroup(state, files);
         context.main.hotGroupChanged();

@@ -54,7 +54,6 @@ void LoadAllData(AppState& state, platform::Platform& platform, StartUpHost& hos
                      host.mainWindowOuterHeightTwips()))
       store::MigrateOlderRelease(files, state.AppPath);
   });
-  state.HotFilePrefix = store::names::HotFilePrefix(state.viewer.HotPage);
   Guarded(process, "loading the library group", [&] { LoadLibGroup(state, files); });
   Guarded(process, "loading the clipboard clips", [&] { LoadClipboardClips(state, files); });
   Guarded(process, "loading the hotkey group", [&] { LoadHotGroup(state, files); });

@@ -57,8 +57,6 @@ class ClipFileReader {
   explicit ClipFileReader(platform::InputFile* in);
 
   ClipLayout layout() const { return layout_; }
-  // The declared entry count (0 for text-only files and for negative counts).
-  std::int32_t declaredCount() const { return declared_; }
 
   // Text-only layout: the text (the bytes present when the file ends early).
   const std::string& text() const { return text_; }

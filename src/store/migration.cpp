@@ -1,5 +1,6 @@
 #include "store/migration.h"
 
+#include "store/delete_if_present.h"
 #include "store/file_names.h"
 
 namespace kip::store {
@@ -11,7 +12,7 @@ void MoveIfPresent(platform::FileSystem& files, const std::string& from, const s
   if (files.fileSize(from) > 0)
     files.rename(from, to);
   else
-    files.remove(from);
+    DeleteIfPresent(files, from);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ void MigrateOlderRelease(platform::FileSystem& files, const std::string& appPath
   MoveIfPresent(files, appPath + names::kOldPermTitles, appPath + names::HotTitles(0));
   for (int n = 0; n < 23; ++n)
     MoveIfPresent(files, appPath + names::OldPermClip(n), appPath + names::HotClip(0, n));
-  files.remove(appPath + names::OldPermClip(23));
+  DeleteIfPresent(files, appPath + names::OldPermClip(23));
 }
 
 }  // namespace kip::store

@@ -33,7 +33,4 @@ struct TitleRecord {
   bool decode(ByteReader& in);
 };
 
-// The empty record: head fields zero, title of 50 spaces.
-inline TitleRecord MakeBlankTitle() { return TitleRecord{}; }
-
 }  // namespace kip::store

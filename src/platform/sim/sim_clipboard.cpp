@@ -4,10 +4,9 @@
 
 namespace kip::platform::sim {
 
-bool SimClipboard::open(WindowHandle owner) {
+bool SimClipboard::open(WindowHandle) {
   if (heldElsewhere_ || open_) return false;
   open_ = true;
-  owner_ = owner;
   ++openCount_;
   return true;
 }
@@ -50,7 +49,7 @@ ClipFormat SimClipboard::registerFormat(const std::string& name) {
 GetDataResult SimClipboard::getData(ClipFormat format,
                                     const std::function<void(std::span<const std::uint8_t>)>& use) {
   const Entry* entry = open_ ? find(format) : nullptr;
-  if (!entry || noHandle_.count(format)) return GetDataResult::NoHandle;
+  if (!entry) return GetDataResult::NoHandle;
   if (lockFails_.count(format)) return GetDataResult::LockFailed;
   if (entry->bytes.empty()) return GetDataResult::SizeZero;
   use(entry->bytes);

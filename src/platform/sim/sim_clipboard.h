@@ -50,8 +50,7 @@ class SimClipboard : public Clipboard {
   // Faults -----------------------------------------------------------------------------------
   // The next `count` allocations made by setData fail.
   void failAllocations(int count) { failingAllocations_ = count; }
-  // Reading this format finds no handle / cannot lock it.
-  void failHandleOf(ClipFormat format) { noHandle_.insert(format); }
+  // Reading this format cannot lock it.
   void failLockOf(ClipFormat format) { lockFails_.insert(format); }
 
   // Inspection ---------------------------------------------------------------------------
@@ -59,7 +58,6 @@ class SimClipboard : public Clipboard {
   std::optional<std::vector<std::uint8_t>> bytesOf(ClipFormat format) const;
   std::optional<std::vector<std::uint8_t>> bytesOf(const std::string& registeredName) const;
   bool isOpen() const { return open_; }
-  WindowHandle owner() const { return owner_; }
   int openCount() const { return openCount_; }
 
  private:
@@ -74,10 +72,8 @@ class SimClipboard : public Clipboard {
   int restarts_ = 0;
   bool open_ = false;
   bool heldElsewhere_ = false;
-  WindowHandle owner_ = 0;
   int openCount_ = 0;
   int failingAllocations_ = 0;
-  std::set<ClipFormat> noHandle_;
   std::set<ClipFormat> lockFails_;
 };
 

@@ -40,14 +40,13 @@ class SimWindow : public TopLevelWindow {
   bool visible() const override { return visible_; }
   void setState(WindowState state) override { state_ = state; }
   WindowState state() const override { return state_; }
-  void repaint() override { ++repaints_; }
+  void repaint() override {}
 
   // The user clicks the close box; true when the window is still there afterwards.
   bool clickCloseBox();
   // A close that is not the user's (log-off, the task list).
   bool closeFromElsewhere();
   bool destroyed() const { return destroyed_; }
-  int repaints() const { return repaints_; }
 
  private:
   bool requestClose(CloseReason reason);
@@ -59,7 +58,6 @@ class SimWindow : public TopLevelWindow {
   bool visible_ = false;
   bool destroyed_ = false;
   WindowState state_ = WindowState::Normal;
-  int repaints_ = 0;
 };
 
 class SimDesktop : public Windows,
@@ -93,7 +91,7 @@ class SimDesktop : public Windows,
   void showNormal(WindowHandle window) override;
   void bringToFront(WindowHandle window) override { foreground_ = window; }
   Rect windowRect(WindowHandle window) override;
-  void makeTopmost(WindowHandle window) override { topmost_.push_back(window); }
+  void makeTopmost(WindowHandle) override {}
   void beep() override { ++beeps_; }
   int beeps() const { return beeps_; }
 
@@ -116,8 +114,7 @@ class SimDesktop : public Windows,
 
   // Timers on a virtual clock.
   std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) override;
-  void processPendingMessages() override { ++pumps_; }
-  int pumps() const { return pumps_; }
+  void processPendingMessages() override {}
   // Moves the clock on, firing every enabled timer whose interval has passed, in time order.
   void advance(int ms);
   std::int64_t now() const { return now_; }
@@ -146,11 +143,9 @@ class SimDesktop : public Windows,
   std::map<WindowHandle, ForeignWindow> foreign_;
   std::map<WindowHandle, SimWindow*> own_;
   WindowHandle foreground_ = 0;
-  std::vector<WindowHandle> topmost_;
   std::vector<SentKey> keystrokes_;
   std::vector<std::shared_ptr<TimerSlot>> timers_;
   std::int64_t now_ = 0;
-  int pumps_ = 0;
   int beeps_ = 0;
   std::string folder_;
   std::string helpFile_;
