@@ -8,6 +8,8 @@
 
 namespace kip::platform {
 
+class Form;
+
 enum class WindowState { Normal, Minimized, Maximized };
 
 // Where a request to close the window came from.
@@ -38,8 +40,19 @@ class TopLevelWindow {
   virtual WindowState state() const = 0;
   virtual void repaint() = 0;
 
+  // Sets the outer size, in twips (the window keeps its place).
+  virtual void setOuterSize(int widthTwips, int heightTwips) = 0;
+
+  // Shows the form's controls in the window's client area and raises their events from
+  // real input. The form must outlive the window.
+  virtual void attach(Form& form) = 0;
+
   // Called for every close request; returning true cancels it.
   std::function<bool(CloseReason)> onCloseRequest;
+  // The window became the active window.
+  std::function<void()> onActivate;
+  // The window's size or state changed (by the user or by the program).
+  std::function<void()> onResize;
 };
 
 // Creates the program's windows.

@@ -38,7 +38,25 @@ class SimWindow : public TopLevelWindow {
   void show() override { visible_ = true; }
   void hide() override { visible_ = false; }
   bool visible() const override { return visible_; }
-  void setState(WindowState state) override { state_ = state; }
+  void setState(WindowState state) override {
+    if (state == state_) return;
+    state_ = state;
+    if (onResize) onResize();
+  }
+  void setOuterSize(int widthTwips, int heightTwips) override {
+    if (widthTwips == width_ && heightTwips == height_) return;
+    width_ = widthTwips;
+    height_ = heightTwips;
+    if (onResize) onResize();
+  }
+  void attach(Form& form) override { form_ = &form; }
+  Form* attachedForm() const { return form_; }
+  // The user drags the border to this outer size.
+  void dragBorderTo(int widthTwips, int heightTwips) { setOuterSize(widthTwips, heightTwips); }
+  // The window becomes the active one.
+  void activate() {
+    if (onActivate) onActivate();
+  }
   WindowState state() const override { return state_; }
   void repaint() override {}
 
@@ -57,6 +75,7 @@ class SimWindow : public TopLevelWindow {
   int left_ = 0, top_ = 0, width_, height_;
   bool visible_ = false;
   bool destroyed_ = false;
+  Form* form_ = nullptr;
   WindowState state_ = WindowState::Normal;
 };
 

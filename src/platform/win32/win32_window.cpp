@@ -34,6 +34,8 @@ class Win32Window : public TopLevelWindow {
   void setState(WindowState state) override;
   WindowState state() const override;
   void repaint() override;
+  void setOuterSize(int widthTwips, int heightTwips) override;
+  void attach(Form& form) override { form_ = &form; }
 
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -48,6 +50,7 @@ class Win32Window : public TopLevelWindow {
 
   Win32Process& process_;
   HWND hwnd_ = nullptr;
+  Form* form_ = nullptr;
   bool closeBoxPending_ = false;
   bool closing_ = false;
 };
@@ -145,6 +148,11 @@ WindowState Win32Window::state() const {
 void Win32Window::repaint() {
   InvalidateRect(hwnd_, nullptr, TRUE);
   UpdateWindow(hwnd_);
+}
+
+void Win32Window::setOuterSize(int widthTwips, int heightTwips) {
+  SetWindowPos(hwnd_, nullptr, 0, 0, TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Win32Window::requestClose(CloseReason reason) {
