@@ -32,6 +32,10 @@ class MainWindowPort {
   // While the viewer edits a clip: give its text box the focus / insert text at its cursor.
   virtual void focusViewerText() = 0;
   virtual void insertIntoViewer(const std::string& text) = 0;
+  // Repaint the clip buttons from the colour and bold options; set (on != 0) or clear every
+  // tool tip of the window.
+  virtual void ApplyClipColours() = 0;
+  virtual void ApplyPopupHelp(int on) = 0;
 };
 
 }  // namespace kip

@@ -43,16 +43,31 @@ class TopLevelWindow {
   // Sets the outer size, in twips (the window keeps its place).
   virtual void setOuterSize(int widthTwips, int heightTwips) = 0;
 
+  // Shows the window over `owner` (disabled meanwhile) and returns when the window has
+  // been closed or hidden: a modal dialog.
+  virtual void showModal(WindowHandle owner) = 0;
+  // Closes the window as the program's own decision: no close request is raised.
+  virtual void close() = 0;
+
   // Shows the form's controls in the window's client area and raises their events from
   // real input. The form must outlive the window.
   virtual void attach(Form& form) = 0;
 
   // Called for every close request; returning true cancels it.
   std::function<bool(CloseReason)> onCloseRequest;
+  // The window has been closed (a close request that was not cancelled, or close()).
+  std::function<void()> onClosed;
   // The window became the active window.
   std::function<void()> onActivate;
   // The window's size or state changed (by the user or by the program).
   std::function<void()> onResize;
+};
+
+// The frame of a window.
+enum class WindowKind {
+  Main,     // caption, system menu, minimise box; shown in the taskbar
+  Dialog,   // caption and close box, fixed size, owned by another window
+  Sizable,  // caption, close box, sizing border; owned by another window
 };
 
 // Creates the program's windows.
@@ -61,7 +76,9 @@ class WindowFactory {
   virtual ~WindowFactory() = default;
   // A hidden window whose client area is `clientWidthTwips` x `clientHeightTwips`.
   virtual std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips,
-                                                       int clientHeightTwips) = 0;
+                                                       int clientHeightTwips,
+                                                       WindowKind kind = WindowKind::Main,
+                                                       WindowHandle owner = 0) = 0;
 };
 
 }  // namespace kip::platform

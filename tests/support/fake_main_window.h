@@ -21,6 +21,8 @@ class FakeMainWindow : public MainWindowPort {
   void setDefaultPointer() override { ++pointerResets; }
   void focusViewerText() override { ++viewerFocused; }
   void insertIntoViewer(const std::string& text) override { viewerInserts.push_back(text); }
+  void ApplyClipColours() override { ++colourRepaints; }
+  void ApplyPopupHelp(int on) override { popupHelp = on; }
 
   int minimised = 0;
   int broughtUp = 0;
@@ -29,6 +31,8 @@ class FakeMainWindow : public MainWindowPort {
   int pasteTimerStarts = 0;
   int pointerResets = 0;
   int viewerFocused = 0;
+  int colourRepaints = 0;
+  int popupHelp = -2;
   std::vector<std::string> viewerInserts;
 };
 

@@ -46,10 +46,23 @@ bool SimWindow::closeFromElsewhere() { return requestClose(CloseReason::Other); 
 bool SimWindow::requestClose(CloseReason reason) {
   if (destroyed_) return false;
   if (onCloseRequest && onCloseRequest(reason)) return true;
+  close();
+  return false;
+}
+
+void SimWindow::close() {
+  if (destroyed_) return;
   destroyed_ = true;
   visible_ = false;
-  desktop_.quit();
-  return false;
+  modal_ = false;
+  if (onClosed) onClosed();
+}
+
+void SimWindow::showModal(WindowHandle) {
+  visible_ = true;
+  modal_ = true;
+  if (desktop_.whileModal) desktop_.whileModal(*this);
+  modal_ = false;
 }
 
 SimDesktop::SimDesktop() = default;
@@ -123,9 +136,14 @@ void SimDesktop::advance(int ms) {
 }
 
 std::unique_ptr<TopLevelWindow> SimDesktop::createWindow(int clientWidthTwips,
-                                                         int clientHeightTwips) {
-  return std::make_unique<SimWindow>(*this, nextHandle_++, clientWidthTwips + kFrameWidthTwips,
-                                     clientHeightTwips + kFrameHeightTwips);
+                                                         int clientHeightTwips, WindowKind kind,
+                                                         WindowHandle owner) {
+  auto window = std::make_unique<SimWindow>(*this, nextHandle_++,
+                                            clientWidthTwips + kFrameWidthTwips,
+                                            clientHeightTwips + kFrameHeightTwips);
+  window->kind = kind;
+  window->owner = owner;
+  return window;
 }
 
 }  // namespace kip::platform::sim

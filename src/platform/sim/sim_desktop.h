@@ -50,6 +50,11 @@ class SimWindow : public TopLevelWindow {
     if (onResize) onResize();
   }
   void attach(Form& form) override { form_ = &form; }
+  void showModal(WindowHandle owner) override;
+  void close() override;
+  bool modal() const { return modal_; }
+  WindowKind kind = WindowKind::Main;
+  WindowHandle owner = 0;
   Form* attachedForm() const { return form_; }
   // The user drags the border to this outer size.
   void dragBorderTo(int widthTwips, int heightTwips) { setOuterSize(widthTwips, heightTwips); }
@@ -76,6 +81,7 @@ class SimWindow : public TopLevelWindow {
   bool visible_ = false;
   bool destroyed_ = false;
   Form* form_ = nullptr;
+  bool modal_ = false;
   WindowState state_ = WindowState::Normal;
 };
 
@@ -139,8 +145,12 @@ class SimDesktop : public Windows,
   std::int64_t now() const { return now_; }
 
   // WindowFactory
-  std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips,
-                                               int clientHeightTwips) override;
+  std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips, int clientHeightTwips,
+                                               WindowKind kind = WindowKind::Main,
+                                               WindowHandle owner = 0) override;
+  // What the user does while a window of the program is shown modally; the modal call
+  // returns when this returns, as it would when the user closed the dialog.
+  std::function<void(SimWindow&)> whileModal;
 
   // Process
   std::string programFolder() override { return folder_; }

@@ -36,6 +36,8 @@ class Win32Window : public TopLevelWindow {
   void repaint() override;
   void setOuterSize(int widthTwips, int heightTwips) override;
   void attach(Form& form) override { form_ = &form; }
+  void showModal(WindowHandle) override { show(); }
+  void close() override { requestClose(CloseReason::Other); }
 
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -231,7 +233,8 @@ LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, 
 }  // namespace
 
 std::unique_ptr<TopLevelWindow> Win32WindowFactory::createWindow(int clientWidthTwips,
-                                                                 int clientHeightTwips) {
+                                                                 int clientHeightTwips,
+                                                                 WindowKind, WindowHandle) {
   return std::make_unique<Win32Window>(process_, clientWidthTwips, clientHeightTwips);
 }
 

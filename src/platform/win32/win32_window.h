@@ -14,8 +14,9 @@ class Win32WindowFactory : public WindowFactory {
   // Failures inside window procedures are reported to `process`, which also opens the help
   // when F1 is pressed.
   explicit Win32WindowFactory(Win32Process& process) : process_(process) {}
-  std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips,
-                                               int clientHeightTwips) override;
+  std::unique_ptr<TopLevelWindow> createWindow(int clientWidthTwips, int clientHeightTwips,
+                                               WindowKind kind = WindowKind::Main,
+                                               WindowHandle owner = 0) override;
 
  private:
   Win32Process& process_;

@@ -27,6 +27,8 @@ void Edit::createMainWindow(const std::string& caption) {
   window_->onCloseRequest = [this](platform::CloseReason reason) {
     return Form_QueryUnload(reason);
   };
+  // A close that went through (log-off, the task list) ends the program.
+  window_->onClosed = [this] { platform_.process.quit(); };
   window_->setCaption(caption);
   // Only the copy that goes on running listens to the hooks.
   auto& hooks = platform_.hooks;

@@ -45,6 +45,8 @@ class Edit : public StartUpHost {
   void setDefaultPointer() override;
   void focusViewerText() override;
   void insertIntoViewer(const std::string& text) override;
+  void ApplyClipColours() override {}
+  void ApplyPopupHelp(int) override {}
 
   Context& context() { return context_; }
 
