@@ -58,7 +58,7 @@ TEST_F(StartUpTest, MainWindowIsShownAtTheTopLeftWithItsCaptionAndTheMonitorOn) 
   EXPECT_TRUE(window().visible());
   EXPECT_EQ(window().leftTwips(), 0);
   EXPECT_EQ(window().topTwips(), 0);
-  EXPECT_EQ(window().outerWidthTwips(), Edit::kClientWidthTwips + sim.desktop.kFrameWidthTwips);
+  EXPECT_EQ(window().outerWidthTwips(), kMainClientWidthTwips + sim.desktop.kFrameWidthTwips);
   EXPECT_TRUE(edit().Timer1().enabled());
   EXPECT_EQ(edit().Timer1().intervalMs(), 1000);
   EXPECT_FALSE(edit().Hotkeytimer().enabled());

@@ -48,4 +48,12 @@ void LoadGroupNameLists(AppState& state, platform::FileSystem& files) {
   state.HotGroupNames = store::LoadGroupNames(files, state.file(names::kHotGroupNames), kHotGroups);
 }
 
+void SaveLibGroupNames(AppState& state, platform::FileSystem& files) {
+  store::SaveGroupNames(files, state.file(names::kLibGroupNames), state.LibGroupNames);
+}
+
+void SaveHotGroupNames(AppState& state, platform::FileSystem& files) {
+  store::SaveGroupNames(files, state.file(names::kHotGroupNames), state.HotGroupNames);
+}
+
 }  // namespace kip

@@ -23,6 +23,10 @@ void LoadHotGroup(AppState& state, platform::FileSystem& files);
 void SaveHotTitles(AppState& state, platform::FileSystem& files);
 void SaveLibTitles(AppState& state, platform::FileSystem& files);
 
+// Rewrite "KipPages.dat" / "HotPages.dat" from LibGroupNames / HotGroupNames.
+void SaveLibGroupNames(AppState& state, platform::FileSystem& files);
+void SaveHotGroupNames(AppState& state, platform::FileSystem& files);
+
 // Loads both group-name lists (library first), writing defaults where a file is missing.
 void LoadGroupNameLists(AppState& state, platform::FileSystem& files);
 

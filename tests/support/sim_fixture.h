@@ -7,7 +7,8 @@
 #include "core/app_state.h"
 #include "platform/sim/sim_platform.h"
 #include "support/temp_folder.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/main/program.h"
 
 namespace kip::test {
@@ -23,7 +24,7 @@ class SimProgramTest : public ::testing::Test {
     return *program;
   }
   AppState& state() { return program->state(); }
-  Edit& edit() { return program->mainWindow(); }
+  MainWindow& edit() { return program->mainWindow(); }
   platform::sim::SimWindow& window() {
     return static_cast<platform::sim::SimWindow&>(*edit().window());
   }

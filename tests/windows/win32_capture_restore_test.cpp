@@ -13,7 +13,8 @@
 #include "platform/win32/win32_platform.h"
 #include "store/clip_file.h"
 #include "support/temp_folder.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
+#include "ui/main/main_window_layout.h"
 
 namespace kip {
 namespace {
@@ -54,7 +55,8 @@ class Win32CaptureRestoreTest : public ::testing::Test {
   test::TempFolder folder;
   platform::win32::Win32Platform system;
   AppState state;
-  Edit edit{state, system.platform()};
+  NoSecondaryWindows noWindows;
+  MainWindow edit{state, system.platform(), noWindows};
   std::unique_ptr<platform::TopLevelWindow> other;
 };
 

@@ -3,20 +3,25 @@
 #include "core/app_state.h"
 #include "core/failure_report.h"
 #include "core/startup.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
+#include "ui/main/secondary_windows.h"
 
 namespace kip {
 
-Program::Program(platform::Platform& platform)
-    : platform_(platform),
-      state_(std::make_unique<AppState>()),
-      edit_(std::make_unique<Edit>(*state_, platform)) {}
+Program::Program(platform::Platform& platform, SecondaryWindows* windows)
+    : platform_(platform), state_(std::make_unique<AppState>()) {
+  if (!windows) {
+    noWindows_ = std::make_unique<NoSecondaryWindows>();
+    windows = noWindows_.get();
+  }
+  edit_ = std::make_unique<MainWindow>(*state_, platform, *windows);
+}
 
 Program::~Program() = default;
 
 bool Program::start() { return StartUp(*state_, platform_, *edit_); }
 
 AppState& Program::state() { return *state_; }
-Edit& Program::mainWindow() { return *edit_; }
+MainWindow& Program::mainWindow() { return *edit_; }
 
 }  // namespace kip

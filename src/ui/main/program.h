@@ -7,11 +7,13 @@
 namespace kip {
 
 struct AppState;
-class Edit;
+class MainWindow;
+class SecondaryWindows;
 
 class Program {
  public:
-  explicit Program(platform::Platform& platform);
+  // `windows` are the viewer and the dialogs; without them nothing opens.
+  explicit Program(platform::Platform& platform, SecondaryWindows* windows = nullptr);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -21,12 +23,13 @@ class Program {
   bool start();
 
   AppState& state();
-  Edit& mainWindow();
+  MainWindow& mainWindow();
 
  private:
   platform::Platform& platform_;
   std::unique_ptr<AppState> state_;
-  std::unique_ptr<Edit> edit_;
+  std::unique_ptr<SecondaryWindows> noWindows_;
+  std::unique_ptr<MainWindow> edit_;
 };
 
 }  // namespace kip

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's controls: one row per control, in twips, relative to the container.
+#include <span>
+
+#include "platform/forms/form.h"
+
+namespace kip {
+
+// The window's client area and its outer size, in twips.
+inline constexpr int kMainClientWidthTwips = 9525;
+inline constexpr int kMainClientHeightTwips = 6405;
+
+// Back colours of the clip buttons before the options repaint them, and the red of the
+// keyboard cursor and the trash.
+inline constexpr platform::Colour kRed = 0x0000FF;
+inline constexpr platform::Colour kDefaultClipColour = 0x00FFFF;  // yellow
+inline constexpr platform::Colour kDefaultHotColour = 0xFFFF00;   // aqua ("Blue")
+inline constexpr platform::Colour kDefaultLibColour = 0x00FF00;   // green
+
+// The caption of hotkey letter label i, and the row (1 = top) it stands on: the letters run
+// A to W down the panel, but label 9 is the "A." of the first row and labels 0 to 8 follow it.
+int HotkeyLabelRow(int index);
+const char* HotkeyLabelCaption(int index);
+
+std::span<const platform::ControlSpec> MainWindowLayout();
+
+}  // namespace kip
