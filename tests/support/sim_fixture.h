@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "platform/sim/sim_platform.h"
+#include "support/fake_secondary_windows.h"
 #include "support/temp_folder.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
@@ -19,7 +20,7 @@ class SimProgramTest : public ::testing::Test {
 
   // Starts a copy of the program (a new process over the same system and folder).
   Program& startProgram() {
-    program = std::make_unique<Program>(sim.platform);
+    program = std::make_unique<Program>(sim.platform, &windows);
     started = program->start();
     return *program;
   }
@@ -29,8 +30,13 @@ class SimProgramTest : public ::testing::Test {
     return static_cast<platform::sim::SimWindow&>(*edit().window());
   }
 
+  platform::Control& control(const std::string& name, int index = -1) {
+    return edit().control(name, index);
+  }
+
   TempFolder folder;
   platform::sim::SimPlatform sim;
+  FakeSecondaryWindows windows;
   std::unique_ptr<Program> program;
   bool started = false;
 };
