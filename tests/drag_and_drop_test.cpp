@@ -173,3 +173,34 @@ TEST_F(DragAndDrop, ACheckBoxConnectsAFilledSlotAndUnticksAnEmptyOne) {
 
 }  // namespace
 }  // namespace kip
+
+namespace kip {
+namespace {
+
+// A move whose writing fails at any step leaves the clip whole in its old slot or its new
+// one (or both), with its title beside its file, after the program starts again.
+class DropFailures : public test::MainWindowTest {};
+
+TEST_F(DropFailures, AMoveCutAtAnyRenameLosesNothing) {
+  for (int failing = 1; failing <= 4; ++failing) {
+    SCOPED_TRACE("rename " + std::to_string(failing) + " fails");
+    for (const auto& name : folder.files()) std::filesystem::remove(folder / name);
+    startProgram();
+    putHotClip(2, "letter C", true);
+    const std::string bytes = folder.read(hotFile(2));
+
+    sim.files.failRenamesAfter(failing - 1);
+    test::Drag(control("altclips", 2), &control("LibClips", 4));
+    sim.files.heal();
+
+    startProgram();
+    const bool inHot = hotTitle(2) == "letter C";
+    const bool inLib = libTitle(4) == "letter C";
+    EXPECT_TRUE(inHot || inLib);
+    if (inHot) EXPECT_EQ(folder.read(hotFile(2)), bytes);
+    if (inLib) EXPECT_EQ(folder.read(libFile(4)), bytes);
+  }
+}
+
+}  // namespace
+}  // namespace kip

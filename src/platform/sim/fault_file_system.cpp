@@ -37,6 +37,7 @@ FaultFileSystem::~FaultFileSystem() = default;
 void FaultFileSystem::heal() {
   writeBudget_ = UINT64_MAX;
   failingRenames_ = 0;
+  passingRenames_ = 0;
   failingCreate_.clear();
 }
 
@@ -55,7 +56,9 @@ std::unique_ptr<OutputFile> FaultFileSystem::create(const std::string& path) {
 void FaultFileSystem::remove(const std::string& path) { real_->remove(path); }
 
 void FaultFileSystem::rename(const std::string& from, const std::string& to) {
-  if (failingRenames_ > 0) {
+  if (passingRenames_ > 0) {
+    --passingRenames_;
+  } else if (failingRenames_ > 0) {
     --failingRenames_;
     throw FileError(from, "cannot rename (injected)");
   }

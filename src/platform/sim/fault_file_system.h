@@ -18,6 +18,11 @@ class FaultFileSystem : public FileSystem {
   void failWritesAfter(std::uint64_t bytes) { writeBudget_ = bytes; }
   // The next `count` renames fail.
   void failRenames(int count) { failingRenames_ = count; }
+  // The next `passing` renames succeed, and the one after them fails.
+  void failRenamesAfter(int passing) {
+    passingRenames_ = passing;
+    failingRenames_ = 1;
+  }
   // Creating any file whose name contains `fragment` fails.
   void failCreatesOf(std::string fragment) { failingCreate_ = std::move(fragment); }
   void heal();
@@ -34,6 +39,7 @@ class FaultFileSystem : public FileSystem {
   std::unique_ptr<FileSystem> real_;
   std::uint64_t writeBudget_ = UINT64_MAX;
   int failingRenames_ = 0;
+  int passingRenames_ = 0;
   std::string failingCreate_;
 };
 
