@@ -33,6 +33,13 @@ std::vector<std::uint8_t> Payload(std::size_t size) {
   return data;
 }
 
+// One capture, start to end, as the background runs it.
+CaptureResult CaptureNow(Context& context) {
+  const CaptureRequest request{context.main.handle(), context.state.MarkerFormat,
+                               context.state.MarkerData, context.state.file("Kiptemp.tmp")};
+  return ReadClipboard(context.platform.clipboard, context.platform.files, request).result;
+}
+
 }  // namespace
 
 void RunThroughput(platform::Platform& system, const std::string& folder,
@@ -40,7 +47,8 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
   TimingClipboard clipboard(system.clipboard);
   platform::Platform measured{clipboard,     system.files,         system.windows,
                               system.screen, system.keystrokes,    system.timers,
-                              system.windowFactory, system.process, system.hooks};
+                              system.windowFactory, system.process, system.hooks,
+                              system.background};
   AppState state;
   Edit edit(state, measured);
   edit.createMainWindow("Kipstash throughput");
@@ -73,7 +81,7 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
       copy(text);
       clipboard.reset();
       start = Clock::now();
-      const CaptureResult result = CaptureClipboard(context);
+      const CaptureResult result = CaptureNow(context);
       capture.push_back(MsSince(start));
       held.push_back(clipboard.heldMs());
       if (result != CaptureResult::Captured) std::printf("capture did not store the clip\n");
@@ -125,10 +133,10 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
 
   // The idle tick: content already known, so one open, one availability test and a close.
   copy(Payload(16));
-  CaptureClipboard(context);
+  CaptureNow(context);
   const int ticks = 2000;
   const auto start = Clock::now();
-  for (int i = 0; i < ticks; ++i) CaptureClipboard(context);
+  for (int i = 0; i < ticks; ++i) CaptureNow(context);
   std::printf("idle tick: %.2f us\n", MsSince(start) * 1000.0 / ticks);
 }
 

@@ -38,6 +38,10 @@ class TimingClipboard : public platform::Clipboard {
     return real_.setData(f, size, fill);
   }
   std::uint32_t sequenceNumber() override { return real_.sequenceNumber(); }
+  bool ownerResponds(int timeoutMs) override { return real_.ownerResponds(timeoutMs); }
+  std::string ansiText(platform::ClipFormat f, std::span<const std::uint8_t> b) override {
+    return real_.ansiText(f, b);
+  }
   bool setText(const std::string& text) override { return real_.setText(text); }
   std::optional<std::string> getText() override { return real_.getText(); }
 

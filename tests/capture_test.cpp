@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "clipboard/capture.h"
+#include "clipboard/format_selection.h"
 #include "store/clip_file.h"
 #include "store/file_names.h"
 #include "support/sim_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(CaptureTest, NewTextBecomesTheNextClipAndIsStampedSoLaterTicksAddNothing)
   EXPECT_EQ(state().ClipCount, 1);
 }
 
-TEST_F(CaptureTest, EveryFormatIsKeptInOrderWithRegisteredNames) {
+TEST_F(CaptureTest, EveryFormatTheOwnerPlacedIsKeptInOrderWithRegisteredNames) {
   const auto rtf = sim.clipboard.registerFormat("Rich Text Format");
   sim.clipboard.otherProgramCopies({{13, Data(std::string("h\0i\0\0\0", 6))},
                                     {rtf, Data("{\\rtf1 bold}")},
@@ -55,8 +56,89 @@ TEST_F(CaptureTest, EveryFormatIsKeptInOrderWithRegisteredNames) {
   std::vector<std::pair<std::uint32_t, std::string>> seen;
   store::ClipEntry entry;
   while (reader.next(entry)) seen.push_back({entry.format, entry.name});
+  // CF_TEXT after the Unicode text is the system's conversion of it: made again on restore.
   EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, std::string>>{
-                      {13, ""}, {rtf, "Rich Text Format"}, {1, ""}, {16, ""}}));
+                      {13, ""}, {rtf, "Rich Text Format"}, {16, ""}}));
+  EXPECT_EQ(title(0), MakeTitle(std::string("hi\0", 3)));
+}
+
+TEST(FormatSelectionTest, OnlyTheOriginalOfEachGroupTheSystemConvertsIsStored) {
+  const std::string rtf = "0xC001", ole = "0xC002";
+  struct Case {
+    const char* what;
+    std::vector<platform::ClipFormat> offered, stored;
+  };
+  const Case cases[] = {
+      {"notepad under Wine: CF_TEXT placed", {1, 16, 7, 13}, {1, 16}},
+      {"Unicode text placed", {13, 16, 1, 7}, {13, 16}},
+      {"OEM text placed", {7, 16, 1, 13}, {7, 16}},
+      {"wordpad", {13, 0xC001, 0xC002, 16, 1, 7}, {13, 0xC001, 0xC002, 16}},
+      {"a bitmap: its DIB stands for it", {2, 8, 17}, {8}},
+      {"a DIBV5 placed", {17, 2, 8}, {17}},
+      {"a DIB placed", {8, 2, 17}, {8}},
+      {"an enhanced metafile placed", {14, 3}, {14}},
+      {"an old metafile placed", {3, 14}, {3}},
+      {"a palette and private memory formats", {9, 0x200, 0xC005}, {9, 0x200, 0xC005}},
+      {"owner-drawn and GDI object formats", {0x80, 0x82, 0x83, 0x8E, 0x300, 0x3FF, 1}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(SelectFormats(c.offered), c.stored);
+  }
+  EXPECT_FALSE(HoldsContent({}));
+  EXPECT_FALSE(HoldsContent({16}));
+  EXPECT_TRUE(HoldsContent({16, 13}));
+}
+
+TEST_F(CaptureTest, UnicodeOrOemTextAloneIsTitledFromItsOwnText) {
+  const std::string unicode("\n\0 \0U\0n\0i\0\xAC\x20\0\0", 14);  // "\n Uni€"
+  sim.clipboard.otherProgramCopies({{13, Data(unicode)}});
+  EXPECT_EQ(title(0), MakeTitle(std::string("Uni?\0", 5)));
+  sim.clipboard.otherProgramCopies({{7, Data(std::string(" oem\0", 5))}});
+  EXPECT_EQ(title(1), MakeTitle(std::string("oem\0", 4)));
+}
+
+TEST_F(CaptureTest, AClipboardWithoutContentIsNoClipAndIsExaminedOnce) {
+  struct Case {
+    const char* what;
+    std::vector<SimClipboard::Entry> entries;
+  };
+  const Case cases[] = {
+      {"emptied by a program", {}},
+      {"only a locale: an owner that rendered nothing", {{16, Data(std::string("\x09\x04\0\0", 4))}}},
+      {"only formats that cannot be read", {{13, {}}, {8, {}}}},
+  };
+  copyText("a real clip");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim.clipboard.otherProgramCopies(c.entries);
+    EXPECT_EQ(state().ClipCount, 1);
+    const int opens = sim.clipboard.openCount();
+    tick();
+    EXPECT_EQ(sim.clipboard.openCount(), opens);
+    EXPECT_FALSE(folder.exists(store::names::kCaptureWork));
+  }
+  copyText("the next real clip");
+  EXPECT_EQ(state().ClipCount, 2);
+}
+
+TEST_F(CaptureTest, ACopyLandingWhileTheClipboardIsReadIsReadAgainNotMixedIn) {
+  sim.clipboard.duringNextRead([&] { copyText("second"); });
+  sim.clipboard.otherProgramCopies({{13, Data(std::string("f\0i\0\0\0", 6))}, {16, Data("lcid")}});
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_EQ(title(0), MakeTitle(std::string("second\0", 7)));
+  EXPECT_EQ(slotFile(0), Bytes().i32(-1).i32(1).i32(1).i32(0).i32(7).text(std::string("second\0", 7)).str());
+}
+
+TEST_F(CaptureTest, AHungOwnersCopyIsLeftUntilItAnswersAndHoldsUpNothing) {
+  sim.clipboard.setOwnerHung(true);
+  copyText("from a hung program");
+  tick();
+  EXPECT_EQ(state().ClipCount, 0);
+  EXPECT_EQ(sim.clipboard.openCount(), 1);  // the start-up's stamp only
+  sim.clipboard.setOwnerHung(false);
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
 }
 
 TEST_F(CaptureTest, UnusableFormatsAreLeftOutAndTheCountMatches) {
@@ -113,8 +195,8 @@ TEST_F(CaptureTest, TenthCopyDropsTheOldestAndShiftsTheRest) {
 }
 
 TEST_F(CaptureTest, ClipboardHeldElsewhereDelaysTheCaptureToTheFirstTickAfterRelease) {
-  copyText("held");
   sim.clipboard.holdOpenElsewhere();
+  copyText("held");
   tick();
   tick();
   EXPECT_EQ(state().ClipCount, 0);
@@ -124,9 +206,8 @@ TEST_F(CaptureTest, ClipboardHeldElsewhereDelaysTheCaptureToTheFirstTickAfterRel
 }
 
 TEST_F(CaptureTest, FailedMarkerAddsNoClipAndTheNextTickTriesAgain) {
-  copyText("retry me");
   sim.clipboard.failAllocations(1);
-  tick();
+  copyText("retry me");
   EXPECT_EQ(state().ClipCount, 0);
   EXPECT_FALSE(sim.clipboard.isOpen());
   tick();
@@ -138,9 +219,8 @@ TEST_F(CaptureTest, DiskFullIsReportedLeavesTheListIntactAndMonitoringGoesOn) {
   copyText("kept");
   tick();
   const std::string before = folder.read(store::names::kClipTitles);
-  copyText("does not fit");
   sim.files.failWritesAfter(10);
-  tick();
+  copyText("does not fit");
   EXPECT_EQ(state().ClipCount, 1);
   EXPECT_EQ(folder.read(store::names::kClipTitles), before);
   EXPECT_FALSE(sim.desktop.failures().empty());
@@ -241,12 +321,12 @@ TEST_F(MonitorTickTest, EveryTickRearmsBothMouseHooks) {
   EXPECT_TRUE(sim.hooks.hookActive(1));
 }
 
-TEST_F(MonitorTickTest, NothingIsCapturedBeforeTheStartEnablesTheMonitor) {
-  // A copy made before the start is stamped by the start itself.
-  sim.clipboard.otherProgramCopiesText("later");
-  sim.desktop.advance(999);
-  EXPECT_EQ(state().ClipCount, 0);
-  sim.desktop.advance(1);
+TEST_F(MonitorTickTest, ACopyIsCapturedAtOnceAndAnIdleMonitorNeverOpensTheClipboard) {
+  sim.clipboard.otherProgramCopiesText("at once");
+  EXPECT_EQ(state().ClipCount, 1);
+  const int opens = sim.clipboard.openCount();
+  sim.desktop.advance(60 * 1000);
+  EXPECT_EQ(sim.clipboard.openCount(), opens);
   EXPECT_EQ(state().ClipCount, 1);
 }
 

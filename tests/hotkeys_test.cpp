@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboard/paste_queue.h"
 #include "clipboard/restore.h"
 #include "core/app_state.h"
 #include "core/context.h"
@@ -53,7 +54,10 @@ class HotkeysTest : public ::testing::Test {
     state.MarkerFormat = sim.clipboard.registerFormat(state.MarkerFormatName);
     sim.hooks.KeyDownHook = [this](platform::KeyHookEvent& e) { KeyDownHook(context, e); };
     sim.hooks.KeyUpHook = [this](platform::KeyHookEvent& e) { KeyUpHook(context, e); };
+    // Each paste is over as soon as its timer starts: the next one may begin.
+    main.onPasteTimer = [this] { PasteDelivered(context); };
     // Every slot holds a text naming it, so that the clipboard tells which one was restored.
+    state.ClipCount = kClipSlots;
     for (int i = 0; i < kClipSlots; ++i)
       writeTextClip(names::ClipSlot(i), "clip " + std::to_string(i));
     for (int i = 0; i < kHotSlots; ++i)

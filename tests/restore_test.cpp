@@ -4,6 +4,7 @@
 
 #include "clipboard/capture.h"
 #include "clipboard/restore.h"
+#include "core/settings_file.h"
 #include "store/clip_file.h"
 #include "store/file_names.h"
 #include "support/sim_fixture.h"
@@ -39,7 +40,10 @@ TEST_F(RestoreTest, CapturedRichTextComesBackUnderTheFormatIdOfTheNewSystemRun) 
   sim.desktop.advance(1000);
   ASSERT_EQ(state().ClipCount, 1);
 
-  // A restart of the system: the program starts again and the formats get new numbers.
+  // A restart of the system: the program starts again (keeping its list) and the formats
+  // get new numbers.
+  state().options.ClearOption = 1;
+  SaveSettings(state(), sim.files);
   sim.clipboard.restartSystem();
   sim.clipboard.registerFormat("Something registered first");
   program.reset();
@@ -87,11 +91,63 @@ TEST_F(RestoreTest, TextOnlyClipGetsItsTerminatingZeroOnTheClipboard) {
   EXPECT_EQ(Str(sim.clipboard.bytesOf(1)), std::string("typed\0", 6));
 }
 
-TEST_F(RestoreTest, MissingClipFileEmptiesTheClipboardAndStampsIt) {
-  sim.clipboard.otherProgramCopiesText("before");
-  RestoreClip(context(), kKindClip, 5);
-  EXPECT_EQ(formatsOnClipboard(), std::vector<platform::ClipFormat>{state().MarkerFormat});
-  EXPECT_FALSE(folder.exists("Kiptemp.5"));
+TEST_F(RestoreTest, AnEmptySlotLeavesTheClipboardAndTheWindowAsTheyAre) {
+  struct Case {
+    const char* what;
+    std::string_view kind;
+    int index;
+    std::int16_t count;
+    bool fileThere;
+  };
+  const Case cases[] = {
+      {"clipboard slot without a file", kKindClip, 5, 9, false},
+      // An earlier run's file beyond the count: a clip the user believes gone.
+      {"clipboard slot beyond the count", kKindClip, 2, 2, true},
+      {"hotkey slot without a file", kKindHot, 4, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim.clipboard.otherProgramCopiesText("before");
+    state().ClipCount = c.count;
+    if (c.fileThere) store::WriteTextOnlyClip(sim.files, folder / "Kiptemp.2", "old run");
+    window().setState(platform::WindowState::Normal);
+    std::optional<bool> restored;
+    RestoreClip(context(), c.kind, c.index, [&](bool r) { restored = r; });
+    EXPECT_EQ(restored, false);
+    EXPECT_EQ(sim.clipboard.getText(), "before");
+    EXPECT_EQ(window().state(), platform::WindowState::Normal);
+  }
+}
+
+TEST_F(RestoreTest, AFormatTheSystemRefusesIsLeftOutAndReportedOnceTheRestAndTheMarkerArePlaced) {
+  state().ClipCount = 1;
+  folder.write("Kiptemp.0", Bytes().i32(-1).i32(3).i32(8).i32(0).i32(3).text("dib")
+                                .i32(1).i32(0).i32(2).text(std::string("a\0", 2))
+                                .i32(16).i32(0).i32(4).zeros(4).str());
+  sim.clipboard.failAllocations(1);
+  RestoreClip(context(), kKindClip, 0);
+  EXPECT_EQ(formatsOnClipboard(), (std::vector<platform::ClipFormat>{1, 16, state().MarkerFormat}));
+  ASSERT_EQ(sim.desktop.failures().size(), 1u);
+  EXPECT_NE(sim.desktop.failures()[0].find("refused format(s) 8"), std::string::npos);
+  // Marked: the next tick takes nothing of it for a new copy.
+  const auto count = state().ClipCount;
+  sim.desktop.advance(1000);
+  EXPECT_EQ(state().ClipCount, count);
+}
+
+TEST_F(RestoreTest, AFormatNameAsLongAsTheSystemAllowsComesBackWhole) {
+  const std::string longName(255, 'N');
+  sim.clipboard.otherProgramCopies({{sim.clipboard.registerFormat(longName), Data("private")},
+                                    {1, Data(std::string("t\0", 2))}});
+  ASSERT_EQ(state().ClipCount, 1);
+  state().options.ClearOption = 1;
+  SaveSettings(state(), sim.files);
+  sim.clipboard.restartSystem();
+  sim.clipboard.registerFormat(std::string(254, 'N'));  // a near namesake takes the old number
+  program.reset();
+  startProgram();
+  RestoreClip(context(), kKindClip, 0);
+  EXPECT_EQ(Str(sim.clipboard.bytesOf(longName)), "private");
 }
 
 TEST_F(RestoreTest, ClipboardHeldElsewhereRestoresNothingButStillMinimises) {
@@ -104,25 +160,13 @@ TEST_F(RestoreTest, ClipboardHeldElsewhereRestoresNothingButStillMinimises) {
   EXPECT_EQ(window().state(), platform::WindowState::Minimized);
 }
 
-TEST_F(RestoreTest, AllocationFailureStopsTheRestoreWithoutTheMarker) {
-  folder.write("Kiptemp.0", Bytes().i32(-1).i32(2).i32(1).i32(0).i32(2).text(std::string("a\0", 2))
-                                .i32(8).i32(0).i32(3).text("dib"));
-  sim.clipboard.otherProgramCopiesText("x");
-  sim.clipboard.failAllocations(1);
-  RestoreClip(context(), kKindClip, 0);
-  EXPECT_TRUE(formatsOnClipboard().empty());
-  EXPECT_FALSE(sim.clipboard.isOpen());
-  // Unmarked, what a broken restore left is taken for new content by the next tick.
-  sim.clipboard.otherProgramCopiesText("y");
-  sim.desktop.advance(1000);
-  EXPECT_EQ(state().ClipCount, 1);
-}
-
-TEST_F(RestoreTest, PasteDeliversShiftInsertToTheForegroundAppWithTheHookOff) {
+TEST_F(RestoreTest, PasteDeliversShiftInsertToTheForegroundAppUnreportedWithTheHookOn) {
   sim.hooks.AddKey(platform::MakeHookKey(platform::kMaskShift, 0x2D));  // an activation key
   int hookEvents = 0;
   sim.hooks.KeyDownHook = [&](platform::KeyHookEvent&) { ++hookEvents; };
   sim.desktop.setForeground(notepad);
+  state().ClipCount = 1;
+  store::WriteTextOnlyClip(sim.files, folder / "Kiptemp.0", "x");
   RestoreClip(context(), kKindClip, 0);
   EXPECT_EQ(window().state(), platform::WindowState::Minimized);
   EXPECT_TRUE(sim.desktop.sentKeys().empty());
@@ -154,6 +198,7 @@ TEST_F(RestoreTest, PasteStartsANewBatchOnlyInTheClearingMode) {
 
 TEST_F(RestoreTest, PasteIntoTheViewerSendsNoKeystrokeAndLeavesTheBatch) {
   state().PasteIntoViewer = 1;
+  state().ClipCount = 2;
   store::WriteTextOnlyClip(sim.files, folder / "Kiptemp.1", "into viewer");
   RestoreClip(context(), kKindClip, 1);
   PasteClip(context());

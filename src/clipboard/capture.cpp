@@ -1,10 +1,7 @@
 #include "clipboard/capture.h"
 
-#include <exception>
 #include <memory>
-#include <optional>
 
-#include "clipboard/privacy.h"
 #include "core/clip_sets.h"
 #include "core/failure_report.h"
 #include "core/marker.h"
@@ -19,36 +16,6 @@ namespace names = store::names;
 namespace {
 
 const char* const kNonTextTitle = "Non Text Clip.";
-
-// Writes every usable format of the (open) clipboard into the working file and sets
-// `title` from its plain text, if it has plain text. The file is not yet flushed to the
-// disk: that waits until the clipboard is closed again, so that other programs are not
-// kept from the clipboard while the disk works.
-std::unique_ptr<platform::OutputFile> WriteWorkingFile(Context& context,
-                                                       std::optional<std::string>& title) {
-  auto& clipboard = context.platform.clipboard;
-  auto out = context.platform.files.create(context.state.file(names::kCaptureWork));
-  store::ClipFileWriter writer(*out);
-  std::exception_ptr failure;
-  for (platform::ClipFormat format = clipboard.enumFormats(0); format != 0 && !failure;
-       format = clipboard.enumFormats(format)) {
-    const std::string name = clipboard.formatName(format);
-    // A format without a handle, that cannot be locked or is empty is left out.
-    clipboard.getData(format, [&](std::span<const std::uint8_t> data) {
-      try {
-        if (format == platform::kFormatText)
-          title = MakeTitle({reinterpret_cast<const char*>(data.data()), data.size()});
-        writer.add(format, name, data);
-      } catch (...) {
-        // Carried out of the locked block, so that the block is unlocked first.
-        failure = std::current_exception();
-      }
-    });
-  }
-  if (failure) std::rethrow_exception(failure);
-  writer.finish();
-  return out;
-}
 
 // Moves `from` to `to`; a missing `from` leaves `to` missing too (an empty slot).
 void MoveSlot(platform::FileSystem& files, const std::string& from, const std::string& to) {
@@ -84,12 +51,6 @@ void PlaceClip(Context& context, const std::string& title) {
 
 }  // namespace
 
-std::string MakeTitle(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && static_cast<unsigned char>(text[start]) <= 32) ++start;
-  return store::FixedTitle(text.substr(start));
-}
-
 void ClearClipboardClips(Context& context) {
   auto& state = context.state;
   state.ClipCount = 0;
@@ -101,41 +62,75 @@ void ClearClipboardClips(Context& context) {
     store::DeleteIfPresent(context.platform.files, state.file(names::ClipSlot(i)));
 }
 
-CaptureResult CaptureClipboard(Context& context) {
+namespace {
+
+void FinishCapture(Context& context, const CaptureOutcome& outcome);
+
+void StartCapture(Context& context) {
   auto& state = context.state;
-  auto& clipboard = context.platform.clipboard;
-  if (state.PrivateContentSequence != 0 &&
-      clipboard.sequenceNumber() == state.PrivateContentSequence)
-    return CaptureResult::Private;
-  platform::ClipboardOpen open(clipboard, context.main.handle());
-  if (!open.isOpen()) return CaptureResult::Busy;
-  if (clipboard.isFormatAvailable(state.MarkerFormat)) return CaptureResult::Known;
-  if (IsPrivateContent(clipboard)) {
-    state.PrivateContentSequence = clipboard.sequenceNumber();
-    return CaptureResult::Private;
-  }
+  state.CaptureRunning = true;
+  state.CaptureAgain = false;
+  CaptureRequest request{context.main.handle(), state.MarkerFormat, state.MarkerData,
+                         state.file(names::kCaptureWork)};
+  auto outcome = std::make_shared<CaptureOutcome>();
+  context.platform.background.post(
+      [&clipboard = context.platform.clipboard, &files = context.platform.files, request,
+       outcome] { *outcome = ReadClipboard(clipboard, files, request); },
+      [&context, outcome] { FinishCapture(context, *outcome); });
+}
 
-  std::optional<std::string> textTitle;
-  std::unique_ptr<platform::OutputFile> work;
-  const bool written = Guarded(context.platform.process, "capturing the clipboard", [&] {
-    if (state.ClearOnNextCapture == 1) {
-      state.ClearOnNextCapture = 0;
-      ClearClipboardClips(context);
-    }
-    work = WriteWorkingFile(context, textTitle);
-  });
-  if (!written) return CaptureResult::Failed;
-  if (!PlaceMarker(state, clipboard)) return CaptureResult::MarkerFailed;
-  open.close();
-
-  const std::string title = textTitle ? *textTitle : store::FixedTitle(kNonTextTitle);
-  if (!Guarded(context.platform.process, "storing the captured clip", [&] {
-        work->commit();
+void FinishCapture(Context& context, const CaptureOutcome& outcome) {
+  auto& state = context.state;
+  state.CaptureRunning = false;
+  switch (outcome.result) {
+    case CaptureResult::Known:
+    case CaptureResult::Private:
+    case CaptureResult::Empty:
+      state.SeenSequence = outcome.sequence;
+      break;
+    case CaptureResult::Captured:
+      state.SeenSequence = outcome.sequence;
+      Guarded(context.platform.process, "storing the captured clip", [&] {
+        if (state.ClearOnNextCapture == 1) {
+          state.ClearOnNextCapture = 0;
+          ClearClipboardClips(context);
+        }
+        const std::string title =
+            outcome.title ? *outcome.title : store::FixedTitle(kNonTextTitle);
         PlaceClip(context, title);
-      }))
-    return CaptureResult::Failed;
-  context.main.clipTitlesChanged();
-  return CaptureResult::Captured;
+        context.main.clipTitlesChanged();
+      });
+      break;
+    case CaptureResult::Changed:
+      break;  // read again below
+    case CaptureResult::Failed:
+      context.platform.process.reportFailure("capturing the clipboard: " + outcome.failure);
+      break;
+    case CaptureResult::Busy:
+    case CaptureResult::OwnerHung:
+    case CaptureResult::MarkerFailed:
+      break;  // the next tick tries again: the sequence number still differs
+  }
+  // A change seen while this capture ran may be new content.
+  const bool again = state.CaptureAgain;
+  state.CaptureAgain = false;
+  if (outcome.result == CaptureResult::Changed)
+    StartCapture(context);
+  else if (again)
+    CheckClipboard(context);
+}
+
+}  // namespace
+
+void CheckClipboard(Context& context) {
+  auto& state = context.state;
+  if (!state.MonitorOn) return;
+  if (state.CaptureRunning) {
+    state.CaptureAgain = true;
+    return;
+  }
+  if (context.platform.clipboard.sequenceNumber() == state.SeenSequence) return;
+  StartCapture(context);
 }
 
 }  // namespace kip

@@ -1,30 +1,25 @@
 #pragma once
 // The clipboard monitor's capture: new content (content without the marker) becomes the
-// next clipboard clip with every format it offers.
+// next clipboard clip with every format its owner placed.
+//
+// The monitor learns of a copy from the clipboard's change event and, as a safety net, from
+// the sequence number the tick compares (a counter read: an idle monitor does no clipboard
+// work). The clipboard is read on the background (platform/background.h), so an owner that
+// renders slowly or hangs holds up only the capture, never the windows, the hotkeys or a
+// paste; the clip is placed in the list on the user-interface thread.
 #include <string>
 #include <string_view>
 
+#include "clipboard/clipboard_reading.h"
 #include "core/context.h"
 
 namespace kip {
 
-// The 50-character title of a clip's text: leading characters with codes 0 to 32 are
-// dropped, the rest is cut to 50 characters or padded with spaces.
-std::string MakeTitle(std::string_view text);
-
 // Empties the clipboard clip list: count 0, nine blank titles written, slot files deleted.
 void ClearClipboardClips(Context& context);
 
-enum class CaptureResult {
-  Busy,          // another program holds the clipboard open
-  Known,         // the content carries the marker
-  Private,       // the content asks not to be recorded: left alone
-  Captured,      // stored as the next clipboard clip and stamped
-  MarkerFailed,  // written but not stamped: no clip added, the next tick tries again
-  Failed,        // a file could not be written; reported
-};
-
-// The clipboard part of a monitor tick.
-CaptureResult CaptureClipboard(Context& context);
+// Starts a capture when the clipboard changed since it was last examined and none runs;
+// asks for another one after it when one runs. Does nothing before the monitor is on.
+void CheckClipboard(Context& context);
 
 }  // namespace kip

@@ -1,11 +1,13 @@
 #include "clipboard/restore.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "clipboard/paste_queue.h"
 #include "core/clip_sets.h"
 #include "core/failure_report.h"
-#include "core/marker.h"
 #include "core/settings_file.h"
 #include "store/clip_file.h"
 #include "store/file_names.h"
@@ -27,60 +29,132 @@ std::optional<std::string> ClipFileOf(const AppState& state, std::string_view ki
   return std::nullopt;
 }
 
+// What a restore did, on the background, for the user-interface thread.
+struct RestoreOutcome {
+  bool late = false;  // its deadline passed before it could begin: nothing done
+  bool opened = false;
+  std::optional<std::string> text;             // a text-only clip's text
+  std::vector<platform::ClipFormat> refused;   // formats the system did not take
+  std::string failure;                         // a file that could not be read
+};
+
 // Puts the entries of a multi-format or legacy clip on the (open, emptied) clipboard, in
-// file order. A registered format is placed under the identifier its name has now. The
-// first entry that cannot be placed ends the restore; false then.
-bool PlaceEntries(platform::Clipboard& clipboard, store::ClipFileReader& reader) {
+// file order. A registered format is placed under the identifier its name has now. A
+// format the system refuses is left out and the others still go on.
+void PlaceEntries(platform::Clipboard& clipboard, store::ClipFileReader& reader,
+                  RestoreOutcome& outcome) {
   store::ClipEntry entry;
   while (reader.next(entry)) {
     const platform::ClipFormat format =
         entry.name.empty() ? entry.format : clipboard.registerFormat(entry.name);
-    if (format == 0 || entry.size == 0) continue;  // nothing that could be placed
+    if (format == 0 || entry.size == 0) {
+      if (format == 0) outcome.refused.push_back(entry.format);
+      reader.skipData();
+      continue;
+    }
+    bool filled = false, readFailed = false;
     const auto placed = clipboard.setData(format, entry.size, [&](std::span<std::uint8_t> block) {
-      return reader.readData(block);
+      filled = true;
+      readFailed = !reader.readData(block);
+      return !readFailed;
     });
-    if (placed != platform::SetDataResult::Ok) return false;
+    if (readFailed) return;  // the file ends early: whole entries only
+    if (!filled) reader.skipData();
+    if (placed != platform::SetDataResult::Ok) outcome.refused.push_back(format);
   }
-  return true;
 }
 
-void RestoreFile(Context& context, const std::string& path) {
-  auto& clipboard = context.platform.clipboard;
-  auto in = context.platform.files.openRead(path);
-  store::ClipFileReader reader(in.get());
-  platform::ClipboardOpen open(clipboard, context.main.handle());
-  if (!open.isOpen()) return;
-  clipboard.empty();
-  if (reader.layout() == store::ClipLayout::TextOnly) {
-    const std::string& text = context.state.ClipText = reader.text();
-    // Plain text on the clipboard ends in a zero.
-    const auto placed = clipboard.setData(platform::kFormatText, text.size() + 1,
-                                          [&](std::span<std::uint8_t> block) {
-                                            std::copy(text.begin(), text.end(), block.begin());
-                                            block[text.size()] = 0;
-                                            return true;
-                                          });
-    if (placed != platform::SetDataResult::Ok) return;
-  } else if (!PlaceEntries(clipboard, reader)) {
-    // Left unmarked: the monitor takes what was placed for new content.
-    return;
+RestoreOutcome PutOnClipboard(platform::Clipboard& clipboard, platform::FileSystem& files,
+                              const std::string& path, platform::WindowHandle owner,
+                              platform::ClipFormat marker, const std::string& markerData) noexcept {
+  RestoreOutcome outcome;
+  try {
+    auto in = files.openRead(path);
+    store::ClipFileReader reader(in.get());
+    platform::ClipboardOpen open(clipboard, owner);
+    if (!open.isOpen()) return outcome;
+    outcome.opened = true;
+    clipboard.empty();
+    if (reader.layout() == store::ClipLayout::TextOnly) {
+      const std::string& text = *(outcome.text = reader.text());
+      // Plain text on the clipboard ends in a zero.
+      const auto placed = clipboard.setData(platform::kFormatText, text.size() + 1,
+                                            [&](std::span<std::uint8_t> block) {
+                                              std::copy(text.begin(), text.end(), block.begin());
+                                              block[text.size()] = 0;
+                                              return true;
+                                            });
+      if (placed != platform::SetDataResult::Ok) outcome.refused.push_back(platform::kFormatText);
+    } else {
+      PlaceEntries(clipboard, reader, outcome);
+    }
+    // Always: unmarked, the restored content would come back as a new clip.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(markerData.data());
+    if (marker == 0 || clipboard.setBytes(marker, {bytes, markerData.size()}) !=
+                           platform::SetDataResult::Ok)
+      outcome.refused.push_back(marker);
+  } catch (const std::exception& e) {
+    outcome.failure = e.what();
+  } catch (...) {
+    outcome.failure = "unknown failure";
   }
-  PlaceMarker(context.state, clipboard);
+  return outcome;
+}
+
+std::string FormatList(const std::vector<platform::ClipFormat>& formats) {
+  std::string list;
+  for (const auto format : formats) list += (list.empty() ? "" : ", ") + std::to_string(format);
+  return list;
 }
 
 }  // namespace
 
-void RestoreClip(Context& context, std::string_view kind, int index) {
-  if (const auto path = ClipFileOf(context.state, kind, index)) {
-    Guarded(context.platform.process, "restoring a clip", [&] { RestoreFile(context, *path); });
+void RestoreClip(Context& context, std::string_view kind, int index,
+                 std::function<void(bool)> then, std::int64_t deadlineMs) {
+  auto& state = context.state;
+  std::optional<std::string> path = ClipFileOf(state, kind, index);
+  // A clipboard slot beyond the count may still hold an earlier run's file: never pasted.
+  if (path && kind == kKindClip && index >= state.ClipCount) path.reset();
+  if (!path || !context.platform.files.exists(*path)) {
+    if (then) then(false);
+    return;
   }
-  if (context.state.PasteIntoViewer == 0)
-    context.main.minimise();
-  else
-    context.main.focusViewerText();
+  auto outcome = std::make_shared<RestoreOutcome>();
+  context.platform.background.post(
+      [&clipboard = context.platform.clipboard, &files = context.platform.files,
+       &timers = context.platform.timers, path = *path, owner = context.main.handle(),
+       marker = state.MarkerFormat, data = state.MarkerData, deadlineMs, outcome] {
+        if (timers.nowMs() > deadlineMs) {
+          outcome->late = true;
+          return;
+        }
+        *outcome = PutOnClipboard(clipboard, files, path, owner, marker, data);
+      },
+      [&context, outcome, then = std::move(then)] {
+        if (outcome->late) {
+          if (then) then(false);
+          return;
+        }
+        auto& process = context.platform.process;
+        if (!outcome->failure.empty()) process.reportFailure("restoring a clip: " + outcome->failure);
+        if (!outcome->refused.empty())
+          process.reportFailure("restoring a clip: the system refused format(s) " +
+                                FormatList(outcome->refused));
+        if (outcome->text) context.state.ClipText = *outcome->text;
+        if (context.state.PasteIntoViewer == 0)
+          context.main.minimise();
+        else
+          context.main.focusViewerText();
+        if (then) then(outcome->opened && outcome->failure.empty());
+      });
 }
 
 void PasteClip(Context& context) {
+  // However the delivery ends, the next queued paste starts after it.
+  struct Next {
+    Context& context;
+    ~Next() { PasteDelivered(context); }
+  } next{context};
   auto& state = context.state;
   if (state.PasteIntoViewer == 1) {
     context.main.insertIntoViewer(context.platform.clipboard.getText().value_or(""));
@@ -89,14 +163,6 @@ void PasteClip(Context& context) {
   }
   if (state.options.ClearOption == 0) state.ClearOnNextCapture = 1;
   context.main.setDefaultPointer();
-  auto& hooks = context.platform.hooks;
-  // The keyboard hook is off around the keystroke, so that the program does not take its
-  // own Shift+Insert for an activation key; it is switched on again on every path.
-  struct HookOff {
-    platform::HookControl& hooks;
-    explicit HookOff(platform::HookControl& h) : hooks(h) { hooks.setHookMode(0); }
-    ~HookOff() { hooks.setHookMode(2); }
-  } hookOff(hooks);
   context.platform.timers.processPendingMessages();
   context.platform.keystrokes.sendShiftInsert();
   context.platform.timers.processPendingMessages();

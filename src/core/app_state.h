@@ -3,6 +3,7 @@
 // One object lives from start to end of the process, owned by the program's entry.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct ViewerRecord {
   bool operator==(const ViewerRecord&) const = default;
 };
 
+// A paste asked for by a hotkey or a click: the set's kind word, the slot, and the moment
+// after which it is no longer wanted (the user has moved on: a late paste would land in
+// whatever window is in front then).
+struct PasteRequest {
+  std::string kind;
+  int index = 0;
+  std::int64_t deadlineMs = 0;
+};
+
 struct AppState {
   // Paths and the clipboard marker.
   std::string AppPath;  // ends in the path separator
@@ -72,9 +82,18 @@ struct AppState {
   std::int16_t ClearOnNextCapture = 0;
   std::int16_t PresetTitlePending = 0;
   std::string PresetTitle = std::string(store::kTitleLength, ' ');
-  // The clipboard's sequence number when it last held content marked private (0: none), so
-  // that such content, which is never stamped, is examined once and not on every tick.
-  std::uint32_t PrivateContentSequence = 0;
+  // The monitor: on from the end of the start-up. The clipboard's sequence number when it
+  // was last examined to the end (content captured, known, private or empty), so that
+  // unchanged content is never opened again; a capture running on the background, and
+  // whether the clipboard changed meanwhile.
+  bool MonitorOn = false;
+  std::uint32_t SeenSequence = 0;
+  bool CaptureRunning = false;
+  bool CaptureAgain = false;
+  // Pastes asked for and not yet started, oldest first, and whether one is under way
+  // (restoring, or waiting for its keystroke).
+  std::deque<PasteRequest> PasteRequests;
+  bool PasteRunning = false;
 
   // Viewer hand-over.
   std::int16_t PasteIntoViewer = 0;

@@ -1,6 +1,7 @@
 #include "hooks/keyboard_hotkeys.h"
 
 #include "clipboard/capture.h"
+#include "clipboard/paste_queue.h"
 #include "clipboard/restore.h"
 #include "core/failure_report.h"
 
@@ -110,8 +111,7 @@ void KeyUpHook(Context& context, platform::KeyHookEvent& event) {
       if (k == kKey0) {
         ClearClipboardClips(context);
       } else if (k > kKey0 && k <= kKey0 + 9) {
-        RestoreClip(context, kKindClip, k - (kKey0 + 1));
-        context.main.enablePasteTimer();
+        QueuePaste(context, kKindClip, k - (kKey0 + 1));
       } else if (k == kMinus || k == kNumpadMinus) {
         UnwatchClipKeys(context);
       }
@@ -119,8 +119,7 @@ void KeyUpHook(Context& context, platform::KeyHookEvent& event) {
     }
     // Alt+letter. Any other key can only come from a watched set changed elsewhere: ignored.
     if (mask == kMaskAlt && key >= kKeyA && key < kKeyA + kHotSlots) {
-      RestoreClip(context, kKindHot, key - kKeyA);
-      context.main.enablePasteTimer();
+      QueuePaste(context, kKindHot, key - kKeyA);
     }
   });
 }

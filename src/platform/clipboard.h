@@ -42,13 +42,16 @@ class Clipboard {
   virtual bool isFormatAvailable(ClipFormat format) = 0;
   // The format after `previous` in the owner's order; 0 starts the walk, 0 ends it.
   virtual ClipFormat enumFormats(ClipFormat previous) = 0;
-  // A registered format's name (at most 254 characters); empty for predefined formats.
+  // A registered format's name, whole (the system allows up to 255 characters); empty for
+  // predefined formats.
   virtual std::string formatName(ClipFormat format) = 0;
   // The identifier of a registered format in this run of the system; 0 on failure.
   virtual ClipFormat registerFormat(const std::string& name) = 0;
 
   // Hands the locked bytes of `format` to `use` (only when the result is Ok). The span is
-  // valid during the call only; the whole block is given, slack bytes included.
+  // valid during the call only; the whole block is given, slack bytes included. Formats
+  // that hold a system object rather than memory (metafiles, palettes) are given as the
+  // bytes that rebuild it (clipboard_formats.h), and setData rebuilds them from those bytes.
   virtual GetDataResult getData(ClipFormat format,
                                 const std::function<void(std::span<const std::uint8_t>)>& use) = 0;
 
@@ -64,6 +67,18 @@ class Clipboard {
   // A number that changes whenever the clipboard's content changes; works whether or not
   // the clipboard is open, and costs no more than a counter read.
   virtual std::uint32_t sequenceNumber() = 0;
+
+  // Whether the program that placed the content answers within `timeoutMs`. A hung owner
+  // would hold up every read of a format it renders only on request.
+  virtual bool ownerResponds(int timeoutMs) = 0;
+
+  // Text of a text format (CF_TEXT, CF_OEMTEXT or CF_UNICODETEXT bytes) in the program's
+  // ANSI code page, converted as the system converts it when it synthesises CF_TEXT.
+  virtual std::string ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) = 0;
+
+  // Raised on the user-interface thread after another program (or this one) changed the
+  // clipboard's content.
+  std::function<void()> onChanged;
 
   // The clipboard object's text operations: each opens and closes the clipboard itself.
   // setText empties the clipboard and places `text` as plain text (format 1).

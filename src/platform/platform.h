@@ -1,5 +1,6 @@
 #pragma once
 // Every service the program takes from the system, in one bundle handed to the program.
+#include "platform/background.h"
 #include "platform/clipboard.h"
 #include "platform/file_system.h"
 #include "platform/hook_control.h"
@@ -21,6 +22,7 @@ struct Platform {
   WindowFactory& windowFactory;
   Process& process;
   HookControl& hooks;
+  Background& background;
 };
 
 }  // namespace kip::platform

@@ -1,5 +1,6 @@
 #pragma once
 // Interval timers that fire on the user-interface thread, and message pumping.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,8 @@ class Timers {
   virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) = 0;
   // Runs the events that are waiting (the classic "DoEvents").
   virtual void processPendingMessages() = 0;
+  // Milliseconds on a clock that only goes forward (for deadlines, not for the date).
+  virtual std::int64_t nowMs() = 0;
 };
 
 }  // namespace kip::platform

@@ -1,5 +1,6 @@
 #pragma once
 // A main window that only records what the procedures ask of it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ class FakeMainWindow : public MainWindowPort {
   void libTitlesChanged() override { ++titleRepaints; }
   void hotGroupChanged() override { ++groupChanges; }
   void libGroupChanged() override { ++groupChanges; }
-  void enablePasteTimer() override { ++pasteTimerStarts; }
+  void enablePasteTimer() override {
+    ++pasteTimerStarts;
+    if (onPasteTimer) onPasteTimer();
+  }
   void setDefaultPointer() override { ++pointerResets; }
   void focusViewerText() override { ++viewerFocused; }
   void insertIntoViewer(const std::string& text) override { viewerInserts.push_back(text); }
@@ -34,6 +38,8 @@ class FakeMainWindow : public MainWindowPort {
   int colourRepaints = 0;
   int popupHelp = -2;
   std::vector<std::string> viewerInserts;
+  // What the paste timer's tick would do, when a test wants it at once.
+  std::function<void()> onPasteTimer;
 };
 
 }  // namespace kip::test

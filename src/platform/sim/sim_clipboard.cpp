@@ -1,6 +1,7 @@
 #include "platform/sim/sim_clipboard.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kip::platform::sim {
 
@@ -33,7 +34,7 @@ ClipFormat SimClipboard::enumFormats(ClipFormat previous) {
 
 std::string SimClipboard::formatName(ClipFormat format) {
   for (const auto& [name, id] : registered_)
-    if (id == format) return name.substr(0, 254);
+    if (id == format) return name;
   return {};
 }
 
@@ -53,6 +54,7 @@ GetDataResult SimClipboard::getData(ClipFormat format,
   if (lockFails_.count(format)) return GetDataResult::LockFailed;
   if (entry->bytes.empty()) return GetDataResult::SizeZero;
   use(entry->bytes);
+  if (auto happening = std::exchange(duringRead_, nullptr)) happening();
   return GetDataResult::Ok;
 }
 
@@ -92,6 +94,17 @@ void SimClipboard::otherProgramCopies(const std::vector<Entry>& entries) {
   entries_.clear();
   ++sequence_;
   for (const auto& entry : entries) place(entry.format, entry.bytes);
+  if (onChanged) onChanged();
+}
+
+std::string SimClipboard::ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) {
+  if (format != kFormatUnicodeText) return {bytes.begin(), bytes.end()};
+  std::string text;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const unsigned unit = bytes[i] | bytes[i + 1] << 8;
+    text.push_back(unit < 256 ? static_cast<char>(unit) : '?');
+  }
+  return text;
 }
 
 void SimClipboard::otherProgramCopiesText(const std::string& text) {

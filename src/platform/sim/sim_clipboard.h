@@ -29,6 +29,9 @@ class SimClipboard : public Clipboard {
   std::string formatName(ClipFormat format) override;
   ClipFormat registerFormat(const std::string& name) override;
   std::uint32_t sequenceNumber() override { return sequence_; }
+  bool ownerResponds(int) override { return !ownerHung_; }
+  // CF_UNICODETEXT: characters above 255 become '?'; CF_OEMTEXT and CF_TEXT as they are.
+  std::string ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) override;
   GetDataResult getData(ClipFormat format,
                         const std::function<void(std::span<const std::uint8_t>)>& use) override;
   SetDataResult setData(ClipFormat format, std::size_t size,
@@ -37,15 +40,22 @@ class SimClipboard : public Clipboard {
   std::optional<std::string> getText() override;
 
   // What another program does -----------------------------------------------------------
-  // Another program copies: the clipboard is emptied and these entries placed, in order.
+  // Another program copies: the clipboard is emptied and these entries placed, in order;
+  // then the change event is raised.
   void otherProgramCopies(const std::vector<Entry>& entries);
   // Another program copies plain text (with its terminating zero, as CF_TEXT holds it).
   void otherProgramCopiesText(const std::string& text);
+  // The program that copied stops answering (hung), or answers again.
+  void setOwnerHung(bool hung) { ownerHung_ = hung; }
   // Another program keeps the clipboard open until release.
   void holdOpenElsewhere() { heldElsewhere_ = true; }
   void releaseElsewhere() { heldElsewhere_ = false; }
   // A restart of the system: registered formats get new identifiers, the clipboard empties.
   void restartSystem();
+
+  // Runs once, right after the next format is read (another program's copy landing in the
+  // middle of a read, as Wine allows).
+  void duringNextRead(std::function<void()> happening) { duringRead_ = std::move(happening); }
 
   // Faults -----------------------------------------------------------------------------------
   // The next `count` allocations made by setData fail.
@@ -72,6 +82,8 @@ class SimClipboard : public Clipboard {
   int restarts_ = 0;
   bool open_ = false;
   bool heldElsewhere_ = false;
+  bool ownerHung_ = false;
+  std::function<void()> duringRead_;
   int openCount_ = 0;
   int failingAllocations_ = 0;
   std::set<ClipFormat> lockFails_;

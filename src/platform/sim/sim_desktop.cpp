@@ -68,8 +68,8 @@ void SimWindow::showModal(WindowHandle) {
 SimDesktop::SimDesktop() = default;
 
 void SimDesktop::sendShiftInsert() {
-  // Recorded as delivered only when the hooks let it through to the application.
-  if (hooks_ && !hooks_->press(kMaskShift, 0x2D)) return;
+  // Tagged as the program's own, it passes the hooks untouched, as on the real system.
+  if (hooks_) hooks_->pressOurs(kMaskShift, 0x2D);
   keystrokes_.push_back({"Shift+Insert", foreground_});
 }
 SimDesktop::~SimDesktop() = default;

@@ -140,6 +140,7 @@ class SimDesktop : public Windows,
   // Timers on a virtual clock.
   std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) override;
   void processPendingMessages() override {}
+  std::int64_t nowMs() override { return now_; }
   // Moves the clock on, firing every enabled timer whose interval has passed, in time order.
   void advance(int ms);
   std::int64_t now() const { return now_; }

@@ -41,6 +41,11 @@ bool SimHooks::press(std::uint16_t mask, std::uint16_t keyCode) {
   return down;
 }
 
+void SimHooks::pressOurs(std::uint16_t mask, std::uint16_t keyCode) {
+  received_.push_back(Describe("down", mask, keyCode));
+  received_.push_back(Describe("up", mask, keyCode));
+}
+
 bool SimHooks::click(int x, int y, bool atEdge) {
   bool withheld = false;
   if (atEdge && active_[0]) {

@@ -34,6 +34,8 @@ class SimHooks : public HookControl {
   bool keyUp(std::uint16_t maskNow, std::uint16_t keyCode);
   // Down and up with the same modifiers; true when the application received the key.
   bool press(std::uint16_t mask, std::uint16_t keyCode);
+  // A key the program injects itself (tagged): it reaches the application, unreported.
+  void pressOurs(std::uint16_t mask, std::uint16_t keyCode);
 
   // A left click with the pointer at (x, y) in pixels, at or away from a screen edge as the
   // caller says; true when the window under the pointer received it.

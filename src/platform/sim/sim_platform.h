@@ -2,6 +2,7 @@
 // The whole simulated system in one object, with a Platform bundle over it.
 #include "platform/platform.h"
 #include "platform/sim/fault_file_system.h"
+#include "platform/sim/sim_background.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
@@ -13,8 +14,9 @@ struct SimPlatform {
   FaultFileSystem files;
   SimDesktop desktop;
   SimHooks hooks;
+  SimBackground background;
   Platform platform{clipboard, files,   desktop, desktop, desktop,
-                    desktop,   desktop, desktop, hooks};
+                    desktop,   desktop, desktop, hooks,   background};
   SimPlatform() {
     desktop.setHooks(&hooks);
     hooks.setScreen(&desktop);

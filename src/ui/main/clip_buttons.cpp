@@ -2,6 +2,7 @@
 // cursor that travels over them.
 #include <string>
 
+#include "clipboard/paste_queue.h"
 #include "clipboard/restore.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
@@ -84,8 +85,7 @@ void MainWindow::ctrlclips_Click(int index) {
   if (LastButton == 1) {
     if (Empty(button.caption())) return;
     form_.setMousePointer(platform::MousePointer::Hourglass);
-    RestoreClip(context_, "clip", index);
-    hotkeyTimer_->setEnabled(true);
+    QueuePaste(context_, "clip", index);
     return;
   }
   LastButton = 1;
@@ -104,8 +104,7 @@ void MainWindow::altclips_Click(int index) {
   if (LastButton == 1) {
     if (Empty(button.caption())) return;
     form_.setMousePointer(platform::MousePointer::Hourglass);
-    RestoreClip(context_, "hot", index);
-    hotkeyTimer_->setEnabled(true);
+    QueuePaste(context_, "hot", index);
     return;
   }
   LastButton = 1;
@@ -126,8 +125,7 @@ void MainWindow::LibClips_Click(int index) {
   if (LastButton == 1) {
     if (Empty(button.caption())) return;
     form_.setMousePointer(platform::MousePointer::Hourglass);
-    RestoreClip(context_, "lib", index);
-    hotkeyTimer_->setEnabled(true);
+    QueuePaste(context_, "lib", index);
     return;
   }
   LastButton = 1;

@@ -24,6 +24,7 @@ MainWindow::MainWindow(AppState& state, platform::Platform& platform, SecondaryW
 }
 
 MainWindow::~MainWindow() {
+  if (state_.MonitorOn) platform_.clipboard.onChanged = nullptr;
   if (!hooksWired_) return;
   auto& hooks = platform_.hooks;
   hooks.KeyDownHook = nullptr;
@@ -171,7 +172,13 @@ void MainWindow::placeAndShowMainWindow() {
   window_->repaint();
 }
 
-void MainWindow::enableMonitor() { timer1_->setEnabled(true); }
+void MainWindow::enableMonitor() {
+  state_.MonitorOn = true;
+  platform_.clipboard.onChanged = [this] {
+    Guarded(platform_.process, "the clipboard monitor", [&] { CheckClipboard(context_); });
+  };
+  timer1_->setEnabled(true);
+}
 
 void MainWindow::MakeTopmost(platform::WindowHandle window) {
   if (window == 0) return;
@@ -267,7 +274,7 @@ void MainWindow::Timer1_Timer() {
     }
     platform_.hooks.setHookActive(0, true);
     platform_.hooks.setHookActive(1, true);
-    CaptureClipboard(context_);
+    CheckClipboard(context_);
   });
   timer1_->setEnabled(true);
 }
