@@ -71,6 +71,7 @@ void SimDesktop::sendShiftInsert() {
   // Tagged as the program's own, it passes the hooks untouched, as on the real system.
   if (hooks_) hooks_->pressOurs(kMaskShift, 0x2D);
   keystrokes_.push_back({"Shift+Insert", foreground_});
+  if (onPasteKey) onPasteKey();
 }
 SimDesktop::~SimDesktop() = default;
 

@@ -136,6 +136,8 @@ class SimDesktop : public Windows,
     WindowHandle target;
   };
   const std::vector<SentKey>& sentKeys() const { return keystrokes_; }
+  // Called as each Shift+Insert reaches the application (which reads the clipboard then).
+  std::function<void()> onPasteKey;
 
   // Timers on a virtual clock.
   std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) override;
