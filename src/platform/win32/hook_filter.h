@@ -42,6 +42,9 @@ enum HeldKey : std::uint8_t {
   kHeldRightAlt = 32,
 };
 
+inline constexpr std::uint8_t kHeldCtrlOrAlt =
+    kHeldLeftCtrl | kHeldRightCtrl | kHeldLeftAlt | kHeldRightAlt;
+
 // The HookKey mask (1 Shift, 2 Ctrl, 4 Alt) of a set of held keys.
 std::uint16_t MaskOf(std::uint8_t held);
 

@@ -86,6 +86,15 @@ std::vector<KeyStroke> ModifierReleases(std::uint8_t held) {
   return keys;
 }
 
+std::vector<KeyStroke> ModifierPresses(std::uint8_t held) {
+  std::vector<KeyStroke> keys;
+  if (held & kHeldLeftCtrl) keys.push_back({VK_LCONTROL, false});
+  if (held & kHeldRightCtrl) keys.push_back({VK_RCONTROL, false});
+  if (held & kHeldLeftAlt) keys.push_back({VK_LMENU, false});
+  if (held & kHeldRightAlt) keys.push_back({VK_RMENU, false});
+  return keys;
+}
+
 unsigned SendTaggedKeys(std::span<const KeyStroke> keys) {
   constexpr std::size_t kOnStack = 16;
   INPUT local[kOnStack];

@@ -31,6 +31,10 @@ std::array<KeyStroke, 3> QuietAltRelease(std::uint16_t altKey);
 // the user's gets between.
 std::vector<KeyStroke> ModifierReleases(std::uint8_t held);
 
+// Key-downs for the Ctrl and Alt keys among `held`: pressing again, after the paste, what
+// the user still holds.
+std::vector<KeyStroke> ModifierPresses(std::uint8_t held);
+
 // Sends the strokes in one SendInput call, tagged as the program's own (input_tag.h) so
 // that its hooks let them pass unreported. Returns how many the system took. Allocates
 // nothing for up to 16 strokes: the keyboard hook uses it.

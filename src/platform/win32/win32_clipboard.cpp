@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <vector>
+
+#include "platform/win32/message_window.h"
 
 namespace kip::platform::win32 {
 namespace {
@@ -44,7 +47,117 @@ class GlobalLockGuard {
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+std::uint32_t GetU32(const std::uint8_t* in) {
+  return in[0] | in[1] << 8 | in[2] << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+}
+
+// The bytes that rebuild a drawing-object format; empty when there are none.
+std::vector<std::uint8_t> ObjectBytes(ClipFormat format, HANDLE handle) {
+  std::vector<std::uint8_t> bytes;
+  if (format == CF_ENHMETAFILE) {
+    const auto metafile = static_cast<HENHMETAFILE>(handle);
+    const UINT size = GetEnhMetaFileBits(metafile, 0, nullptr);
+    bytes.resize(size);
+    if (size == 0 || GetEnhMetaFileBits(metafile, size, bytes.data()) != size) bytes.clear();
+  } else if (format == CF_METAFILEPICT) {
+    GlobalLockGuard lock(handle);
+    const auto* picture = static_cast<const METAFILEPICT*>(lock.data());
+    if (!picture || GlobalSize(handle) < sizeof(METAFILEPICT)) return {};
+    const UINT size = GetMetaFileBitsEx(picture->hMF, 0, nullptr);
+    if (size == 0) return {};
+    PutU32(bytes, static_cast<std::uint32_t>(picture->mm));
+    PutU32(bytes, static_cast<std::uint32_t>(picture->xExt));
+    PutU32(bytes, static_cast<std::uint32_t>(picture->yExt));
+    bytes.resize(12 + size);
+    if (GetMetaFileBitsEx(picture->hMF, size, bytes.data() + 12) != size) bytes.clear();
+  } else if (format == CF_PALETTE) {
+    const auto palette = static_cast<HPALETTE>(handle);
+    const UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
+    if (count == 0 || count > 0xFFFF) return {};
+    bytes.resize(2 + 4 * count);
+    bytes[0] = static_cast<std::uint8_t>(count);
+    bytes[1] = static_cast<std::uint8_t>(count >> 8);
+    if (GetPaletteEntries(palette, 0, count, reinterpret_cast<PALETTEENTRY*>(bytes.data() + 2)) !=
+        count)
+      bytes.clear();
+  }
+  return bytes;
+}
+
+// The drawing object the bytes describe, or null when they describe none. The caller owns it.
+HANDLE ObjectFromBytes(ClipFormat format, const std::vector<std::uint8_t>& bytes) {
+  if (format == CF_ENHMETAFILE) return SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
+  if (format == CF_METAFILEPICT) {
+    if (bytes.size() <= 12) return nullptr;
+    HMETAFILE metafile = SetMetaFileBitsEx(static_cast<UINT>(bytes.size() - 12), bytes.data() + 12);
+    if (!metafile) return nullptr;
+    OwnedGlobal block(GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT)));
+    GlobalLockGuard lock(block.get());
+    if (!lock.data()) {
+      DeleteMetaFile(metafile);
+      return nullptr;
+    }
+    auto* picture = static_cast<METAFILEPICT*>(lock.data());
+    picture->mm = static_cast<LONG>(GetU32(bytes.data()));
+    picture->xExt = static_cast<LONG>(GetU32(bytes.data() + 4));
+    picture->yExt = static_cast<LONG>(GetU32(bytes.data() + 8));
+    picture->hMF = metafile;
+    HGLOBAL handle = block.get();
+    block.release();
+    return handle;
+  }
+  if (format == CF_PALETTE) {
+    if (bytes.size() < 2) return nullptr;
+    const std::size_t count = bytes[0] | bytes[1] << 8;
+    if (count == 0 || bytes.size() < 2 + 4 * count) return nullptr;
+    std::vector<std::uint8_t> logical(sizeof(LOGPALETTE) + 4 * count);
+    auto* palette = reinterpret_cast<LOGPALETTE*>(logical.data());
+    palette->palVersion = 0x300;
+    palette->palNumEntries = static_cast<WORD>(count);
+    std::memcpy(palette->palPalEntry, bytes.data() + 2, 4 * count);
+    return CreatePalette(palette);
+  }
+  return nullptr;
+}
+
+void DeleteObjectFormat(ClipFormat format, HANDLE handle) {
+  if (format == CF_ENHMETAFILE) {
+    DeleteEnhMetaFile(static_cast<HENHMETAFILE>(handle));
+  } else if (format == CF_METAFILEPICT) {
+    {
+      GlobalLockGuard lock(handle);
+      if (auto* picture = static_cast<METAFILEPICT*>(lock.data())) DeleteMetaFile(picture->hMF);
+    }
+    GlobalFree(handle);
+  } else if (format == CF_PALETTE) {
+    DeleteObject(handle);
+  }
+}
+
+bool IsObjectFormat(ClipFormat format) {
+  return format == CF_ENHMETAFILE || format == CF_METAFILEPICT || format == CF_PALETTE;
+}
+
 }  // namespace
+
+Win32Clipboard::Win32Clipboard(std::function<void(const std::string&)> onFailure)
+    : listener_(std::make_unique<MessageWindow>(
+          [this](unsigned message, std::uintptr_t, std::intptr_t, std::intptr_t& result) {
+            if (message != WM_CLIPBOARDUPDATE) return false;
+            result = 0;
+            if (onChanged) onChanged();
+            return true;
+          },
+          std::move(onFailure))) {
+  AddClipboardFormatListener(ToHwnd(listener_->handle()));
+}
+
+Win32Clipboard::~Win32Clipboard() {
+  RemoveClipboardFormatListener(ToHwnd(listener_->handle()));
+}
 
 bool Win32Clipboard::open(WindowHandle owner) { return OpenClipboard(ToHwnd(owner)) != FALSE; }
 
@@ -62,7 +175,8 @@ ClipFormat Win32Clipboard::enumFormats(ClipFormat previous) {
 
 std::string Win32Clipboard::formatName(ClipFormat format) {
   if (format < kFirstRegisteredFormat) return {};
-  char name[255];
+  // Registered names are atoms: at most 255 characters, and the terminating zero.
+  char name[256];
   const int length = GetClipboardFormatNameA(format, name, sizeof name);
   if (length <= 0) return {};
   return std::string(name, static_cast<std::size_t>(length));
@@ -74,11 +188,44 @@ ClipFormat Win32Clipboard::registerFormat(const std::string& name) {
 
 std::uint32_t Win32Clipboard::sequenceNumber() { return GetClipboardSequenceNumber(); }
 
+bool Win32Clipboard::ownerResponds(int timeoutMs) {
+  HWND owner = GetClipboardOwner();
+  if (!owner) return true;
+  DWORD process = 0;
+  GetWindowThreadProcessId(owner, &process);
+  if (process == GetCurrentProcessId()) return true;
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutA(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                             static_cast<UINT>(timeoutMs), &ignored) != 0;
+}
+
+std::string Win32Clipboard::ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) {
+  if (format == CF_UNICODETEXT) {
+    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data());
+    const int units = static_cast<int>(bytes.size() / 2);
+    const int size = WideCharToMultiByte(CP_ACP, 0, text, units, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return {};
+    std::string ansi(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text, units, ansi.data(), size, nullptr, nullptr);
+    return ansi;
+  }
+  std::string text(bytes.begin(), bytes.end());
+  if (format == CF_OEMTEXT && !text.empty())
+    OemToCharBuffA(text.data(), text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
 GetDataResult Win32Clipboard::getData(
     ClipFormat format, const std::function<void(std::span<const std::uint8_t>)>& use) {
   HANDLE handle = GetClipboardData(format);
   if (!handle) return GetDataResult::NoHandle;
-  // Bitmaps, palettes and metafiles are GDI handles, not global memory: the lock fails.
+  if (IsObjectFormat(format)) {
+    const std::vector<std::uint8_t> bytes = ObjectBytes(format, handle);
+    if (bytes.empty()) return GetDataResult::LockFailed;
+    use(bytes);
+    return GetDataResult::Ok;
+  }
+  // Bitmaps and other drawing objects are not global memory: the lock fails.
   GlobalLockGuard lock(handle);
   if (!lock.data()) return GetDataResult::LockFailed;
   const SIZE_T size = GlobalSize(handle);
@@ -90,6 +237,17 @@ GetDataResult Win32Clipboard::getData(
 SetDataResult Win32Clipboard::setData(ClipFormat format, std::size_t size,
                                       const std::function<bool(std::span<std::uint8_t>)>& fill) {
   if (size == 0) return SetDataResult::AllocFailed;
+  if (IsObjectFormat(format)) {
+    std::vector<std::uint8_t> bytes(size);
+    if (!fill(bytes)) return SetDataResult::FillFailed;
+    HANDLE object = ObjectFromBytes(format, bytes);
+    if (!object) return SetDataResult::SetFailed;
+    if (!SetClipboardData(format, object)) {
+      DeleteObjectFormat(format, object);
+      return SetDataResult::SetFailed;
+    }
+    return SetDataResult::Ok;
+  }
   OwnedGlobal block(GlobalAlloc(GMEM_MOVEABLE, size));
   if (!block.get()) return SetDataResult::AllocFailed;
   {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/win32/hook_filter.h"
+#include "platform/win32/message_pump.h"
 #include "platform/win32/modifier_release.h"
 
 namespace kip::platform::win32 {
@@ -11,36 +13,19 @@ namespace {
 
 // Time for the low-level hooks to pass the keys on, and the most a target that stopped
 // answering may cost per round: a paste into a hung program must not hang us.
-constexpr DWORD kSettleMs = 30;
+constexpr std::uint32_t kSettleMs = 30;
 constexpr UINT kTargetTimeoutMs = 500;
-
-void PumpFor(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return;
-      }
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    const DWORD spent = GetTickCount() - start;
-    if (spent >= milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - spent, QS_ALLINPUT);
-  }
-}
 
 }  // namespace
 
 void Win32Keystrokes::sendShiftInsert() {
-  std::vector<KeyStroke> keys = ModifierReleases(heldModifiers_ ? heldModifiers_() : 0);
+  const std::uint8_t released = heldModifiers_ ? heldModifiers_() & kHeldCtrlOrAlt : 0;
+  std::vector<KeyStroke> keys = ModifierReleases(released);
   keys.insert(keys.end(),
               {{VK_SHIFT, false}, {VK_INSERT, false}, {VK_INSERT, true}, {VK_SHIFT, true}});
   SendTaggedKeys(keys);
   // Low-level hooks (ours included) see the keys before they are queued to the target.
-  PumpFor(kSettleMs);
+  PumpMessages(kSettleMs);
   // A thread answers a sent message each time it comes back to its queue for the next
   // message, so one answer per key (plus the one it may give before the first) means the
   // keys queued to it have all been handled. Waiting this way, not blocking, still lets
@@ -54,7 +39,13 @@ void Win32Keystrokes::sendShiftInsert() {
         break;
     }
   }
-  PumpFor(0);
+  PumpMessages(0);
+  // What the user still holds goes down again for the application, so that Ctrl+A typed
+  // with the hotkey's Ctrl still down arrives as Ctrl+A; a key let go meanwhile stays up.
+  if (const std::uint8_t stillHeld = released & (heldModifiers_ ? heldModifiers_() : 0)) {
+    SendTaggedKeys(ModifierPresses(stillHeld));
+    PumpMessages(0);
+  }
 }
 
 void Win32Keystrokes::sendF1(WindowHandle window) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/win32/win32_background.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_hooks.h"
 #include "platform/win32/win32_keystrokes.h"
@@ -34,6 +35,8 @@ class Win32Platform {
   Win32Keystrokes keystrokes_;
   Win32Timers timers_;
   Win32WindowFactory windowFactory_;
+  // After everything its jobs use: it ends first.
+  Win32Background background_;
   Platform bundle_;
 };
 

@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/win32/message_pump.h"
+
 namespace kip::platform::win32 {
-namespace {
-// Far more than any real backlog; the bound only guards against a queue that refills itself.
-constexpr int kMaxMessagesPerPump = 10000;
-}  // namespace
 
 class Win32Timers::Win32Timer : public Timer {
  public:
@@ -73,18 +71,8 @@ bool Win32Timers::onMessage(unsigned message, std::uintptr_t id) {
   return true;
 }
 
-void Win32Timers::processPendingMessages() {
-  MSG message;
-  for (int handled = 0;
-       handled < kMaxMessagesPerPump && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
-       ++handled) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
+void Win32Timers::processPendingMessages() { PumpMessages(0); }
+
+std::int64_t Win32Timers::nowMs() { return static_cast<std::int64_t>(GetTickCount64()); }
 
 }  // namespace kip::platform::win32

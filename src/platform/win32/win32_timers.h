@@ -23,6 +23,7 @@ class Win32Timers : public Timers {
   // Runs the waiting messages of this thread, leaving a quit request in the queue for the
   // main loop. Bounded, so that a timer faster than its own tick cannot keep it here.
   void processPendingMessages() override;
+  std::int64_t nowMs() override;
 
  private:
   class Win32Timer;
