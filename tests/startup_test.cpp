@@ -175,3 +175,29 @@ TEST_F(ShutdownTest, OtherClosesAndUnloadEndTheProgramWithoutWriting) {
 
 }  // namespace
 }  // namespace kip
+
+namespace kip {
+namespace {
+
+class ClipsAcrossARestartTest : public test::SimProgramTest {};
+
+TEST_F(ClipsAcrossARestartTest, InTheDefaultModeThePreviousRunsClipsAreGoneAndCtrl2PastesNothing) {
+  startProgram();
+  for (const char* text : {"first", "second"}) sim.clipboard.otherProgramCopiesText(text);
+  ASSERT_EQ(state().ClipCount, 2);
+  sim.clipboard.otherProgramCopiesText("the user's text");
+  program.reset();
+  sim.clipboard.otherProgramCopiesText("copied while the program was away");
+  startProgram();
+  EXPECT_EQ(state().ClipCount, 0);
+  for (int slot = 0; slot < kClipSlots; ++slot) EXPECT_FALSE(folder.exists(store::names::ClipSlot(slot)));
+  const auto notepad = sim.desktop.addForeignWindow("Untitled - Notepad");
+  sim.desktop.setForeground(notepad);
+  EXPECT_FALSE(sim.hooks.press(platform::kMaskCtrl, '2'));
+  sim.desktop.advance(1000);
+  EXPECT_TRUE(sim.desktop.sentKeys().empty());
+  EXPECT_EQ(sim.clipboard.getText(), "copied while the program was away");
+}
+
+}  // namespace
+}  // namespace kip

@@ -1,5 +1,6 @@
 #include "core/clip_sets.h"
 
+#include "store/delete_if_present.h"
 #include "store/file_names.h"
 #include "store/group_names.h"
 #include "store/title_files.h"
@@ -16,6 +17,8 @@ void LoadClipboardClips(AppState& state, platform::FileSystem& files) {
   state.ClipCount = 0;
   state.ClipTitles.fill(state.BlankTitle);
   SaveClipTitles(state, files);
+  // The previous run's clips go with their titles: a clip the user sees gone is gone.
+  for (int i = 0; i < kClipSlots; ++i) store::DeleteIfPresent(files, state.file(names::ClipSlot(i)));
 }
 
 void SaveClipTitles(AppState& state, platform::FileSystem& files) {
