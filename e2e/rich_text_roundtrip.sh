@@ -45,8 +45,10 @@ expect "stored id of '$RTF' (this session's)" "$id" "$rtf_id"
 tail -c +$((offset + 1)) "$folder/Kiptemp.0" | head -c "$size" | bold_in_rtf "$word" ||
   fail "the stored rich text does not hold '$word' in bold"
 echo "ok: Kiptemp.0 keeps the rich text of '$word' in bold"
-expect "formats kept in Kiptemp.0" "$(clip_entries "$folder/Kiptemp.0" | wc -l)" \
-  "$(driver formats | grep -vc DivUrizsxx)"
+# Every format wordpad placed is kept, in its order; the ANSI and OEM text the system makes
+# up from the Unicode text are not.
+expect "formats kept in Kiptemp.0" "$(clip_entries "$folder/Kiptemp.0" | awk '{print $1}' | tr '\n' ' ')" \
+  "$(driver formats | grep -v DivUrizsxx | sed -n 's/^format=\([0-9]*\).*/\1/p' | grep -vx '1\|7' | tr '\n' ' ')"
 
 # A second clip, so that Ctrl+1 picks the older one: a word typed over the selection with
 # bold turned off again, which leaves the emptied document without bold for the paste below.

@@ -97,9 +97,14 @@ notepad_text() {
   printf '%s' "$got"
 }
 
-# slot_has FOLDER SLOT TEXT: whether clip file Kiptemp.SLOT holds TEXT.
+# slot_has FOLDER SLOT TEXT: whether clip file Kiptemp.SLOT holds TEXT, as ANSI or as
+# Unicode (UTF-16) text.
 slot_has() {
-  [ -f "$1/Kiptemp.$2" ] && grep -q -a -F -- "$3" "$1/Kiptemp.$2"
+  [ -f "$1/Kiptemp.$2" ] || return 1
+  local hex
+  hex=$(hex_of "$1/Kiptemp.$2")
+  [[ $hex == *"$(hex_text "$3")"* ]] ||
+    [[ $hex == *"$(printf '%s' "$3" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n')"* ]]
 }
 
 # title_record_hex TITLE CONNECTED: one 64-byte title record as hex.

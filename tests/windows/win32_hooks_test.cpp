@@ -15,6 +15,7 @@
 #include "platform/win32/input_tag.h"
 #include "platform/win32/modifier_release.h"
 #include "platform/win32/win32_hooks.h"
+#include "platform/win32/win32_keystrokes.h"
 #include "platform/win32/win32_timers.h"
 #include "platform/win32/win32_windows.h"
 #include "platform/win32/window_probe.h"
@@ -32,6 +33,7 @@ constexpr std::uint16_t kLShift = kVkLeftShift, kLCtrl = kVkLeftControl, kRCtrl 
 std::string KeyName(std::uint16_t key) {
   switch (key) {
     case kLShift: return "LShift";
+    case kVkShift: return "Shift";
     case kLCtrl: return "LCtrl";
     case kRCtrl: return "RCtrl";
     case kLAlt: return "LAlt";
@@ -385,6 +387,35 @@ TEST_F(Win32HooksTest, HeldModifiersAreReleasedForThePasteWithoutForgettingTheUs
 
   type({{kLAlt, true}, {kLCtrl, true}});
   EXPECT_EQ(hooks->heldModifiers(), 0);
+}
+
+TEST_F(Win32HooksTest, ThePastePressesAgainWhatTheUserStillHoldsAndNotWhatWasLetGo) {
+  struct Case {
+    const char* what;
+    std::uint8_t heldAfter;  // what the user holds once the keystroke is delivered
+    std::vector<std::string> passed;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl still held", kHeldLeftCtrl,
+       {"LCtrl up (ours)", "Shift down (ours)", "Insert down (ours)", "Insert up (ours)",
+        "Shift up (ours)", "LCtrl down (ours)"}},
+      {"Ctrl let go meanwhile", 0,
+       {"LCtrl up (ours)", "Shift down (ours)", "Insert down (ours)", "Insert up (ours)",
+        "Shift up (ours)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int asked = 0;
+    Win32Keystrokes keys([&] { return asked++ == 0 ? std::uint8_t{kHeldLeftCtrl} : c.heldAfter; });
+    type({{kLCtrl, false}});
+    passed();
+    keys.sendShiftInsert();
+    settle();
+    EXPECT_EQ(passed(), c.passed);
+    EXPECT_EQ(KeyIsDown(kLCtrl), c.heldAfter != 0);
+    type({{kLCtrl, true}});
+    EXPECT_FALSE(KeyIsDown(kLCtrl));
+  }
 }
 
 TEST_F(Win32HooksTest, AltLetterLeavesTheApplicationNoTapOfAltToOpenItsMenu) {
