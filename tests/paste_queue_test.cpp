@@ -92,3 +92,19 @@ TEST_F(PasteQueueTest, CtrlDigitOnAnEmptySlotLeavesTheClipboardAndPastesNothing)
 
 }  // namespace
 }  // namespace kip
+
+namespace kip {
+namespace {
+
+TEST_F(PasteQueueTest, OverAHungOwnersContentTheClipIsPlacedWithoutWaitingForItToLetGo) {
+  const auto rtf = sim.clipboard.registerFormat("Rich Text Format");
+  sim.clipboard.setOwnerHung(true);
+  sim.clipboard.otherProgramCopies({{1, {'h', 'u', 'n', 'g', 0}}, {rtf, {'{', '}'}}});
+  EXPECT_FALSE(sim.hooks.press(kMaskCtrl, '1'));
+  sim.desktop.advance(100);
+  EXPECT_EQ(pasted, std::vector<std::string>{"one"});
+  EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+}
+
+}  // namespace
+}  // namespace kip

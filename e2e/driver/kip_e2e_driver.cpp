@@ -2,6 +2,8 @@
 //
 // Each command prints what it found as key=value lines and exits 0 when the thing asked
 // about is there, 1 when it is not (or a wait ran out), 2 on bad usage.
+#include <windows.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +172,110 @@ int HoldCopy(const Args& a) {
   return placed ? 0 : 1;
 }
 
+// Copies as a program that renders only on request and then stops answering: the text is
+// offered (delayed rendering) from a window of a thread that sleeps for `seconds` without
+// looking at its messages, then answers again and renders "late text".
+int HungDelayedCopy(const Args& a) {
+  HWND window = CreateWindowExA(0, "STATIC", "hung owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                nullptr, nullptr);
+  bool placed = false;
+  WaitFor(5, [&] {
+    if (!OpenClipboard(window)) return false;
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, nullptr);
+    CloseClipboard();
+    return placed = true;
+  });
+  std::printf("placed=%s\n", placed ? "yes" : "no");
+  std::fflush(stdout);
+  Sleep(static_cast<DWORD>(std::atof(a[0].c_str()) * 1000));
+  // Answers again: renders what is asked for, for a moment.
+  const auto until = GetTickCount64() + 2000;
+  MSG message;
+  while (GetTickCount64() < until) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_RENDERFORMAT || message.message == WM_RENDERALLFORMATS) {
+        const wchar_t text[] = L"late text";
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+        std::memcpy(GlobalLock(block), text, sizeof text);
+        GlobalUnlock(block);
+        SetClipboardData(CF_UNICODETEXT, block);
+      }
+      DispatchMessageA(&message);
+    }
+    Sleep(10);
+  }
+  DestroyWindow(window);
+  return placed ? 0 : 1;
+}
+
+// Copies an enhanced metafile picture (a rectangle), as a drawing program does.
+int CopyPicture(const Args&) {
+  HWND window = CreateWindowExA(0, "STATIC", "drawing program", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                nullptr, nullptr, nullptr);
+  HDC dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  Rectangle(dc, 10, 10, 300, 200);
+  HENHMETAFILE picture = CloseEnhMetaFile(dc);
+  const UINT size = GetEnhMetaFileBits(picture, 0, nullptr);
+  bool placed = false;
+  WaitFor(5, [&] {
+    if (!OpenClipboard(window)) return false;
+    EmptyClipboard();
+    placed = SetClipboardData(CF_ENHMETAFILE, picture) != nullptr;
+    CloseClipboard();
+    return true;
+  });
+  std::printf("placed=%s\nbytes=%u\n", placed ? "yes" : "no", size);
+  return placed ? 0 : 1;
+}
+
+// The picture on the clipboard, in both its forms: the sizes of their drawings (0: none).
+int Picture(const Args&) {
+  UINT enhanced = 0, old = 0;
+  WaitFor(5, [&] {
+    if (!OpenClipboard(nullptr)) return false;
+    if (auto picture = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)))
+      enhanced = GetEnhMetaFileBits(picture, 0, nullptr);
+    if (HANDLE block = GetClipboardData(CF_METAFILEPICT)) {
+      if (auto* pict = static_cast<METAFILEPICT*>(GlobalLock(block))) {
+        if (GlobalSize(block) >= sizeof(METAFILEPICT)) old = GetMetaFileBitsEx(pict->hMF, 0, nullptr);
+        GlobalUnlock(block);
+      }
+    }
+    CloseClipboard();
+    return true;
+  });
+  std::printf("enhanced=%u\nold=%u\n", enhanced, old);
+  return enhanced > 0 && old > 0 ? 0 : 1;
+}
+
+// COUNT copies of "copy number N" from a window of its own, MS milliseconds apart.
+int Copies(const Args& a) {
+  const int count = std::atoi(a[0].c_str());
+  const auto interval = std::chrono::milliseconds(std::atoi(a[1].c_str()));
+  int placed = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto next = std::chrono::steady_clock::now() + interval;
+    if (CopyFromOwnWindow({{kFormatText, TextBytes("copy number " + std::to_string(i))}}, 0)) ++placed;
+    std::this_thread::sleep_until(next);
+  }
+  std::printf("placed=%d\n", placed);
+  return placed == count ? 0 : 1;
+}
+
+// The text of a window's edit control (notepad's document), read without the clipboard.
+int WindowText(const Args& a) {
+  HWND top = FindWindowA(nullptr, a[0].c_str());
+  HWND edit = top ? FindWindowExA(top, nullptr, "Edit", nullptr) : nullptr;
+  if (!edit) return 1;
+  const LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  std::printf("text=%s\n", text.c_str());
+  return 0;
+}
+
 void PrintWindow(WindowHandle window) {
   Win32Windows windows;
   Win32Screen screen;
@@ -278,6 +384,11 @@ const std::map<std::string, Command>& Commands() {
       {"post-close", {1, "CAPTION                  WM_CLOSE, as the task list does", PostCloseTo}},
       {"key-state", {1, "VK                         whether the system has the key down", KeyState}},
       {"shift-insert", {0, "                       paste into the foreground window", ShiftInsert}},
+      {"hung-delayed-copy", {1, "SECONDS           offer text on request, then answer nothing for a while", HungDelayedCopy}},
+      {"copy-picture", {0, "                       an enhanced metafile picture", CopyPicture}},
+      {"picture", {0, "                            the clipboard's picture in both metafile forms", Picture}},
+      {"copies", {2, "COUNT MS                      COUNT copies of \"copy number N\", MS apart", Copies}},
+      {"window-text", {1, "CAPTION               the text of the window's edit control", WindowText}},
       {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
   };
   return commands;

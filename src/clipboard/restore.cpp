@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "clipboard/clipboard_reading.h"
 #include "clipboard/paste_queue.h"
 #include "core/clip_sets.h"
 #include "core/failure_report.h"
@@ -71,10 +72,14 @@ RestoreOutcome PutOnClipboard(platform::Clipboard& clipboard, platform::FileSyst
   try {
     auto in = files.openRead(path);
     store::ClipFileReader reader(in.get());
+    // Emptying the clipboard waits for its owner to let go of its content: a hung owner
+    // would hold the paste up for seconds. Its content is then overwritten format by format
+    // instead (the formats the clip has replace the owner's; the marker is added).
+    const bool ownerHung = !clipboard.ownerResponds(kOwnerAnswerMs);
     platform::ClipboardOpen open(clipboard, owner);
     if (!open.isOpen()) return outcome;
     outcome.opened = true;
-    clipboard.empty();
+    if (!ownerHung) clipboard.empty();
     if (reader.layout() == store::ClipLayout::TextOnly) {
       const std::string& text = *(outcome.text = reader.text());
       // Plain text on the clipboard ends in a zero.

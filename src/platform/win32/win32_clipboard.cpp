@@ -10,6 +10,9 @@
 namespace kip::platform::win32 {
 namespace {
 
+// How long after a first answer the owner of the clipboard is asked again.
+constexpr DWORD kSecondAskMs = 30;
+
 // Registered formats live in the atom range; below it every format is predefined.
 constexpr ClipFormat kFirstRegisteredFormat = 0xC000;
 
@@ -194,9 +197,20 @@ bool Win32Clipboard::ownerResponds(int timeoutMs) {
   DWORD process = 0;
   GetWindowThreadProcessId(owner, &process);
   if (process == GetCurrentProcessId()) return true;
-  DWORD_PTR ignored = 0;
-  return SendMessageTimeoutA(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                             static_cast<UINT>(timeoutMs), &ignored) != 0;
+  const auto answers = [&] {
+    DWORD_PTR ignored = 0;
+    if (SendMessageTimeoutA(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                            static_cast<UINT>(timeoutMs), &ignored))
+      return true;
+    // An owner whose window is gone (a program that copied and ended) renders nothing
+    // more and holds up nothing: only one that is there and silent is hung.
+    return !IsWindow(owner);
+  };
+  // Asked twice: a program still closing the clipboard after its copy answers from inside
+  // that call even when it stops answering right after.
+  if (!answers()) return false;
+  Sleep(kSecondAskMs);
+  return answers();
 }
 
 std::string Win32Clipboard::ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) {

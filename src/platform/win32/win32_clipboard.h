@@ -36,7 +36,7 @@ class Win32Clipboard : public Clipboard {
   ClipFormat registerFormat(const std::string& name) override;
   std::uint32_t sequenceNumber() override;
   // Asks the owner's window for nothing (WM_NULL) and waits at most `timeoutMs` for the
-  // answer; a window of this process always answers.
+  // answer; a window of this process always answers, one that is gone holds up nothing.
   bool ownerResponds(int timeoutMs) override;
   std::string ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) override;
 

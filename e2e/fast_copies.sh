@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Ten copies 100 ms apart are ten clips: the list keeps the last nine, in order.
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/clips.sh"
+
+folder=$(fresh_folder)
+start_kipstash_and_wait "$folder"
+driver copies 10 100 >/dev/null || fail "the copies could not be made"
+wait_clip_count "$folder" 9 10
+for _ in $(seq 50); do slot_has "$folder" 8 "copy number 10" && break; sleep 0.2; done
+for slot in 0 1 2 3 4 5 6 7 8; do
+  slot_has "$folder" "$slot" "copy number $((slot + 2))" || fail "Kiptemp.$slot does not hold copy $((slot + 2))"
+done
+echo "ok: every one of ten copies 100 ms apart was captured"
+echo "fast copies: all checks passed"
