@@ -19,7 +19,7 @@ int main() {
                             [&](const std::vector<std::uint8_t>& text) {
                               sim.clipboard.otherProgramCopies({{1, text}});
                             },
-                            5);
+                            5, [&](int ms) { sim.desktop.advance(ms); });
   fs::remove_all(folder);
   return 0;
 }

@@ -10,7 +10,6 @@
 #include "clipboard/restore.h"
 #include "timing_clipboard.h"
 #include "ui/main/edit.h"
-#include "ui/main/program.h"
 
 namespace kip::bench {
 namespace {
@@ -33,17 +32,17 @@ std::vector<std::uint8_t> Payload(std::size_t size) {
   return data;
 }
 
-// One capture, start to end, as the background runs it.
-CaptureResult CaptureNow(Context& context) {
-  const CaptureRequest request{context.main.handle(), context.state.MarkerFormat,
-                               context.state.MarkerData, context.state.file("Kiptemp.tmp")};
-  return ReadClipboard(context.platform.clipboard, context.platform.files, request).result;
+// Runs the real system's messages until `done` (the background's results arrive as messages).
+void WaitUntil(platform::Timers& timers, const std::function<bool()>& done) {
+  const auto giveUp = Clock::now() + std::chrono::seconds(60);
+  while (!done() && Clock::now() < giveUp) timers.processPendingMessages();
 }
 
 }  // namespace
 
 void RunThroughput(platform::Platform& system, const std::string& folder,
-                   const CopyAsAnotherProgram& copy, int repetitions) {
+                   const CopyAsAnotherProgram& copy, int repetitions,
+                   const std::function<void(int ms)>& waitMs) {
   TimingClipboard clipboard(system.clipboard);
   platform::Platform measured{clipboard,     system.files,         system.windows,
                               system.screen, system.keystrokes,    system.timers,
@@ -55,89 +54,93 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
   state.AppPath = folder;
   state.MarkerFormat = clipboard.registerFormat(state.MarkerFormatName);
   state.options.ClearOption = 1;
+  // The monitor's state without its timer and listener: the captures are started here.
+  state.MonitorOn = true;
   Context& context = edit.context();
+  const auto capture = [&] {
+    CheckClipboard(context);
+    WaitUntil(system.timers, [&] { return !state.CaptureRunning; });
+  };
 
-  std::printf("%-6s %8s %10s %12s %6s %9s %9s %12s %6s %9s %8s\n", "text", "clip MB",
-              "write MB/s", "capture MB/s", "ratio", "walk MB/s", "read MB/s", "restore MB/s",
-              "ratio", "place MB/s", "held ms");
+  std::printf("%-6s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s | %8s\n", "text", "probe ms",
+              "capture", "ratio", "read ms", "held ms", "ratio", "place ms", "restore", "ratio",
+              "file MB");
   for (std::size_t size : {std::size_t{1} << 10, std::size_t{1} << 20, std::size_t{64} << 20}) {
     const auto text = Payload(size);
-    std::vector<double> write, capture, held, read, restore, walk, place;
-    double clipBytes = 0;
+    std::vector<double> probe, captured, read, held, place, restored;
+    double fileMb = 0;
     for (int r = 0; r < repetitions; ++r) {
-      // What the system itself costs: reading every format of a fresh copy into memory
-      // (below: placing the same formats again from memory).
+      // The least work: the copied format read once and written once, the clipboard open
+      // while it is read (and, as the file is written from the clipboard's block, written).
       copy(text);
-      std::vector<std::pair<platform::ClipFormat, std::vector<std::uint8_t>>> formats;
+      const std::string probeFile = folder + "probe.bin";
       auto start = Clock::now();
       {
+        auto out = system.files.create(probeFile);
         platform::ClipboardOpen open(clipboard, edit.handle());
-        for (auto f = clipboard.enumFormats(0); f != 0; f = clipboard.enumFormats(f))
-          clipboard.getData(f, [&](std::span<const std::uint8_t> data) {
-            formats.emplace_back(f, std::vector<std::uint8_t>(data.begin(), data.end()));
-          });
+        clipboard.getData(platform::kFormatText,
+                          [&](std::span<const std::uint8_t> data) { out->write(data); });
+        open.close();
+        out->commit();
       }
-      walk.push_back(MsSince(start));
+      probe.push_back(MsSince(start));
+      system.files.remove(probeFile);
+
+      // The system's own read of that format alone: how long any reader holds it open.
+      copy(text);
+      clipboard.reset();
+      {
+        platform::ClipboardOpen open(clipboard, edit.handle());
+        clipboard.getData(platform::kFormatText, [](std::span<const std::uint8_t>) {});
+      }
+      read.push_back(clipboard.heldMs());
+
       copy(text);
       clipboard.reset();
       start = Clock::now();
-      const CaptureResult result = CaptureNow(context);
-      capture.push_back(MsSince(start));
+      capture();
+      captured.push_back(MsSince(start));
       held.push_back(clipboard.heldMs());
-      if (result != CaptureResult::Captured) std::printf("capture did not store the clip\n");
+      const int slot = state.ClipCount - 1;
+      fileMb = static_cast<double>(system.files.fileSize(folder + "Kiptemp." + std::to_string(slot))) /
+               (1024.0 * 1024.0);
 
-      start = Clock::now();
-      RestoreClip(context, kKindClip, state.ClipCount - 1);
-      restore.push_back(MsSince(start));
-
+      // Placing the bytes from memory, against the restore from the clip file.
       start = Clock::now();
       {
         platform::ClipboardOpen open(clipboard, edit.handle());
         clipboard.empty();
-        for (const auto& [f, data] : formats) clipboard.setBytes(f, data);
+        clipboard.setBytes(platform::kFormatText, text);
       }
       place.push_back(MsSince(start));
-
-      // The same number of bytes as the clip file holds (the system may offer the text in
-      // several formats), written to a new file as each capture is, and read back into
-      // fresh memory as a restore must.
-      const auto bytes = system.files.fileSize(folder + "Kiptemp." + std::to_string(state.ClipCount - 1));
-      clipBytes = static_cast<double>(bytes);
-      const std::vector<std::uint8_t> same(static_cast<std::size_t>(bytes), 'x');
-      const std::string plain = folder + "plain" + std::to_string(r) + ".bin";
+      bool done = false;
       start = Clock::now();
-      {
-        auto out = system.files.create(plain);
-        out->write(same);
-        out->commit();
-      }
-      write.push_back(MsSince(start));
-      start = Clock::now();
-      {
-        std::vector<std::uint8_t> into(same.size());
-        auto in = system.files.openRead(plain);
-        in->read(into);
-      }
-      read.push_back(MsSince(start));
+      RestoreClip(context, kKindClip, slot, [&](bool) { done = true; });
+      WaitUntil(system.timers, [&] { return done; });
+      restored.push_back(MsSince(start));
     }
-    const double mb = clipBytes / (1024.0 * 1024.0);
-    const double w = Median(write), c = Median(capture), rd = Median(read), rs = Median(restore);
-    std::printf("%-6s %8.2f %10.1f %12.1f %6.2f %9.1f %9.1f %12.1f %6.2f %9.1f %8.3f\n",
-                size < (1u << 20) ? "1 KB" : size < (2u << 20) ? "1 MB" : "64 MB", mb,
-                mb / w * 1000, mb / c * 1000, w / c, mb / Median(walk) * 1000, mb / rd * 1000,
-                mb / rs * 1000, rd / rs, mb / Median(place) * 1000, Median(held));
-    for (int r = 0; r < repetitions; ++r)
-      system.files.remove(folder + "plain" + std::to_string(r) + ".bin");
+    const double p = Median(probe), c = Median(captured), rd = Median(read), h = Median(held),
+                 pl = Median(place), rs = Median(restored);
+    std::printf("%-6s %9.2f %9.2f %6.2f | %9.2f %9.2f %6.2f | %9.2f %9.2f %6.2f | %8.2f\n",
+                size < (1u << 20) ? "1 KB" : size < (2u << 20) ? "1 MB" : "64 MB", p, c, c / p,
+                rd, h, h / rd, pl, rs, rs / pl, fileMb);
     ClearClipboardClips(context);
   }
+  std::printf("goals: capture/probe <= 1.2, held/read <= 1.5\n");
 
-  // The idle tick: content already known, so one open, one availability test and a close.
-  copy(Payload(16));
-  CaptureNow(context);
-  const int ticks = 2000;
-  const auto start = Clock::now();
-  for (int i = 0; i < ticks; ++i) CaptureNow(context);
-  std::printf("idle tick: %.2f us\n", MsSince(start) * 1000.0 / ticks);
+  // Ten copies 100 ms apart, told apart by their stamps: one per capture.
+  ClearClipboardClips(context);
+  edit.enableMonitor();
+  const int stampsBefore = clipboard.stamps();
+  for (int i = 1; i <= 10; ++i) {
+    const std::string word = "copy " + std::to_string(i);
+    std::vector<std::uint8_t> bytes(word.begin(), word.end());
+    bytes.push_back(0);
+    copy(bytes);
+    waitMs(100);
+  }
+  waitMs(500);
+  std::printf("copies kept of 10 made 100 ms apart: %d (goal 10)\n", clipboard.stamps() - stampsBefore);
 }
 
 }  // namespace kip::bench

@@ -1,6 +1,6 @@
 #pragma once
-// A clipboard that passes every call through and measures how long it is held open: while
-// it is open, every other program's copy and paste fails.
+// A clipboard that passes every call through, measures how long it is held open (while it
+// is open, every other program's copy and paste fails) and counts the marker stamps.
 #include <chrono>
 
 #include "platform/clipboard.h"
@@ -9,7 +9,12 @@ namespace kip::bench {
 
 class TimingClipboard : public platform::Clipboard {
  public:
-  explicit TimingClipboard(platform::Clipboard& real) : real_(real) {}
+  explicit TimingClipboard(platform::Clipboard& real) : real_(real) {
+    real_.onChanged = [this] {
+      if (onChanged) onChanged();
+    };
+  }
+  ~TimingClipboard() override { real_.onChanged = nullptr; }
 
   bool open(platform::WindowHandle owner) override {
     const bool opened = real_.open(owner);
@@ -35,6 +40,8 @@ class TimingClipboard : public platform::Clipboard {
   platform::SetDataResult setData(
       platform::ClipFormat f, std::size_t size,
       const std::function<bool(std::span<std::uint8_t>)>& fill) override {
+    // The marker's two bytes: a capture's stamp (or a restore's).
+    if (size == 2 && f >= 0xC000) ++stamps_;
     return real_.setData(f, size, fill);
   }
   std::uint32_t sequenceNumber() override { return real_.sequenceNumber(); }
@@ -45,6 +52,8 @@ class TimingClipboard : public platform::Clipboard {
   bool setText(const std::string& text) override { return real_.setText(text); }
   std::optional<std::string> getText() override { return real_.getText(); }
 
+  // Marker stamps placed so far.
+  int stamps() const { return stamps_; }
   // Total time held open since the last reset, in milliseconds.
   double heldMs() const { return std::chrono::duration<double, std::milli>(held_).count(); }
   void reset() { held_ = {}; }
@@ -55,6 +64,7 @@ class TimingClipboard : public platform::Clipboard {
   Clock::time_point openedAt_{};
   Clock::duration held_{};
   bool isOpen_ = false;
+  int stamps_ = 0;
 };
 
 }  // namespace kip::bench

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Capture and restore throughput: natively over the simulated clipboard, then under Wine
-# over the real one.
+# The capture against the least work that could do its job, the restore, fast copies, the
+# user-interface thread's longest stall and the idle cost: natively over the simulated
+# clipboard, then under Wine over the real one. KIP_IDLE_SECONDS (default 60) sets how long
+# the idle cost is measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,4 +19,4 @@ source scripts/wine-env.sh
 trap kip_wine_cleanup EXIT
 kip_xvfb_start
 kip_wine_prefix
-wine build/bench-win32/bench/kip_bench.exe 2>/dev/null | tr -d '\r'
+wine build/bench-win32/bench/kip_bench.exe "${KIP_IDLE_SECONDS:-60}" 2>/dev/null | tr -d '\r'
