@@ -4,6 +4,7 @@
 #include "clipboard/paste_queue.h"
 #include "clipboard/restore.h"
 #include "core/failure_report.h"
+#include "platform/virtual_keys.h"
 
 namespace kip {
 namespace {
@@ -13,14 +14,14 @@ using platform::kMaskCtrl;
 using platform::kMaskShift;
 using platform::MakeHookKey;
 
-constexpr std::uint16_t kKeyA = 0x41;
-constexpr std::uint16_t kKey0 = 0x30;
-constexpr std::uint16_t kNumpad0 = 0x60;
-constexpr std::uint16_t kNumpad9 = 0x69;
-constexpr std::uint16_t kNumpadMinus = 0x6D;
-constexpr std::uint16_t kMinus = 0xBD;
-constexpr std::uint16_t kInsert = 0x2D;
-constexpr std::uint16_t kKeyV = 0x56;
+constexpr std::uint16_t kKeyA = platform::kVkA;
+constexpr std::uint16_t kKey0 = platform::kVk0;
+constexpr std::uint16_t kNumpad0 = platform::kVkNumpad0;
+constexpr std::uint16_t kNumpad9 = platform::kVkNumpad9;
+constexpr std::uint16_t kNumpadMinus = platform::kVkNumpadMinus;
+constexpr std::uint16_t kMinus = platform::kVkMinus;
+constexpr std::uint16_t kInsert = platform::kVkInsert;
+constexpr std::uint16_t kKeyV = platform::kVkV;
 
 constexpr platform::HookKey kShiftInsert = MakeHookKey(kMaskShift, kInsert);
 constexpr platform::HookKey kCtrlV = MakeHookKey(kMaskCtrl, kKeyV);

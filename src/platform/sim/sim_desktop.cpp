@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sim/sim_hooks.h"
+#include "platform/virtual_keys.h"
 
 namespace kip::platform::sim {
 
@@ -69,7 +70,7 @@ SimDesktop::SimDesktop() = default;
 
 void SimDesktop::sendShiftInsert() {
   // Tagged as the program's own, it passes the hooks untouched, as on the real system.
-  if (hooks_) hooks_->pressOurs(kMaskShift, 0x2D);
+  if (hooks_) hooks_->pressOurs(kMaskShift, kVkInsert);
   keystrokes_.push_back({"Shift+Insert", foreground_});
   if (onPasteKey) onPasteKey();
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/win32/hook_filter.h"
+#include "platform/hook_filter.h"
 #include "platform/win32/input_tag.h"
 
 namespace kip::platform::win32 {

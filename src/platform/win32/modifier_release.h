@@ -11,10 +11,12 @@
 #include <span>
 #include <vector>
 
+#include "platform/virtual_keys.h"
+
 namespace kip::platform::win32 {
 
-// A virtual-key code with no assigned meaning, harmless to any application.
-inline constexpr std::uint16_t kUnassignedKey = 0xE8;
+// The key that goes between an Alt key's press and release.
+inline constexpr std::uint16_t kUnassignedKey = kVkUnassigned;
 
 struct KeyStroke {
   std::uint16_t key = 0;  // virtual-key code; the right-hand Ctrl and Alt by their own codes

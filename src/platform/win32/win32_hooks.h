@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/hook_control.h"
-#include "platform/win32/hook_filter.h"
+#include "platform/hook_filter.h"
 #include "platform/win32/message_window.h"
 
 namespace kip::platform::win32 {

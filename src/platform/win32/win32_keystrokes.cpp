@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/win32/hook_filter.h"
+#include "platform/hook_filter.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/modifier_release.h"
 

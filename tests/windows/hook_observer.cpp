@@ -1,4 +1,4 @@
-#include "platform/win32/hook_observer.h"
+#include "windows/hook_observer.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "platform/win32/hook_filter.h"
+#include "platform/hook_filter.h"
 
 #include "platform/screen_edge.h"
 
-namespace kip::platform::win32 {
+namespace kip::platform {
 namespace {
 
 constexpr std::uint8_t kHeldShift = kHeldLeftShift | kHeldRightShift;
@@ -142,4 +142,4 @@ MouseVerdict MouseFilter::onLeftButton(bool up, int x, int y, bool ours,
   return {true, report ? 1 : -1};
 }
 
-}  // namespace kip::platform::win32
+}  // namespace kip::platform

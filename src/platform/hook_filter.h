@@ -1,6 +1,6 @@
 #pragma once
 // What the system-wide hooks do with each event, decided at once on the hook thread and kept
-// apart from Win32, so that the hook procedures only translate and the rules can be tested
+// apart from Win32 (it builds and is tested natively too), so that the hook procedures only translate and the rules can be tested
 // event by event.
 //
 // Keyboard: a key whose (modifiers, key) pair is watched while HookMode is 2 is withheld on
@@ -23,14 +23,9 @@
 #include <cstdint>
 
 #include "platform/hook_control.h"
+#include "platform/virtual_keys.h"
 
-namespace kip::platform::win32 {
-
-// Virtual-key codes the filter needs (the values of the Win32 VK_ names).
-inline constexpr std::uint16_t kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12;
-inline constexpr std::uint16_t kVkLeftShift = 0xA0, kVkRightShift = 0xA1;
-inline constexpr std::uint16_t kVkLeftControl = 0xA2, kVkRightControl = 0xA3;
-inline constexpr std::uint16_t kVkLeftMenu = 0xA4, kVkRightMenu = 0xA5;
+namespace kip::platform {
 
 // Modifier keys the user holds, as the keyboard hook has seen them go down and not up.
 enum HeldKey : std::uint8_t {
@@ -94,7 +89,6 @@ class KeyFilter {
  public:
   explicit KeyFilter(HookSettings& settings) : settings_(settings) {}
   KeyVerdict onKey(const KeyEvent& event) noexcept;
-  std::uint8_t held() const { return held_; }
 
  private:
   enum class Key : std::uint8_t { Up, Passed, Withheld };
@@ -133,4 +127,4 @@ class MouseFilter {
   bool downWithheld_ = false;
 };
 
-}  // namespace kip::platform::win32
+}  // namespace kip::platform
