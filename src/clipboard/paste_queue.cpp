@@ -21,6 +21,8 @@ void StartNextPaste(Context& context) {
         context.main.enablePasteTimer();
         return;
       }
+      // Given up: the hourglass of a click goes, as after a paste.
+      context.main.setDefaultPointer();
       PasteDelivered(context);
     }, request.deadlineMs);
   }
