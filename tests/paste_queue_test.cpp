@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboard/capture.h"
 #include "clipboard/paste_queue.h"
 #include "store/clip_file.h"
 #include "store/file_names.h"
@@ -104,6 +105,24 @@ TEST_F(PasteQueueTest, OverAHungOwnersContentTheClipIsPlacedWithoutWaitingForItT
   sim.desktop.advance(100);
   EXPECT_EQ(pasted, std::vector<std::string>{"one"});
   EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+}
+
+}  // namespace
+}  // namespace kip
+
+namespace kip {
+namespace {
+
+TEST_F(PasteQueueTest, ACopyFollowedAtOnceByCtrlDigitIsCapturedAndPasted) {
+  ClearClipboardClips(edit().context());
+  sim.background.hold();  // the copy is still being read when the key comes
+  sim.clipboard.otherProgramCopiesText("just copied");
+  EXPECT_FALSE(sim.hooks.press(kMaskCtrl, '1'));
+  sim.desktop.advance(50);
+  sim.background.release();
+  sim.desktop.advance(200);
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_EQ(pasted, std::vector<std::string>{"just copied"});
 }
 
 }  // namespace

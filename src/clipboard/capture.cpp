@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "clipboard/paste_queue.h"
 #include "core/clip_sets.h"
 #include "core/failure_report.h"
 #include "core/marker.h"
@@ -118,6 +119,7 @@ void FinishCapture(Context& context, const CaptureOutcome& outcome) {
     StartCapture(context);
   else if (again)
     CheckClipboard(context);
+  if (!state.CaptureRunning) ResumePastes(context);
 }
 
 }  // namespace

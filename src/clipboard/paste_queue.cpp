@@ -11,7 +11,9 @@ namespace {
 
 void StartNextPaste(Context& context) {
   auto& state = context.state;
-  while (!state.PasteRunning && !state.PasteRequests.empty()) {
+  // A copy being captured comes first: Ctrl+1 right after a copy into an empty list means
+  // that copy.
+  while (!state.PasteRunning && !state.CaptureRunning && !state.PasteRequests.empty()) {
     const PasteRequest request = state.PasteRequests.front();
     state.PasteRequests.pop_front();
     if (context.platform.timers.nowMs() > request.deadlineMs) continue;
@@ -34,6 +36,10 @@ void QueuePaste(Context& context, std::string_view kind, int index) {
   context.state.PasteRequests.push_back(
       {std::string(kind), index, context.platform.timers.nowMs() + kPasteMomentMs});
   StartNextPaste(context);
+}
+
+void ResumePastes(Context& context) noexcept {
+  Guarded(context.platform.process, "starting the next paste", [&] { StartNextPaste(context); });
 }
 
 void PasteDelivered(Context& context) noexcept {
