@@ -45,7 +45,9 @@ class TimingClipboard : public platform::Clipboard {
     return real_.setData(f, size, fill);
   }
   std::uint32_t sequenceNumber() override { return real_.sequenceNumber(); }
-  bool ownerResponds(int timeoutMs) override { return real_.ownerResponds(timeoutMs); }
+  bool ownerResponds(int timeoutMs, int askAgainAfterMs) override {
+    return real_.ownerResponds(timeoutMs, askAgainAfterMs);
+  }
   std::string ansiText(platform::ClipFormat f, std::span<const std::uint8_t> b) override {
     return real_.ansiText(f, b);
   }

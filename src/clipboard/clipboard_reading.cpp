@@ -53,7 +53,7 @@ CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSyste
                              const CaptureRequest& request) noexcept {
   CaptureOutcome outcome;
   try {
-    if (!clipboard.ownerResponds(kOwnerAnswerMs)) {
+    if (!clipboard.ownerResponds(kOwnerAnswerMs, kOwnerAskAgainMs)) {
       outcome.result = CaptureResult::OwnerHung;
       return outcome;
     }

@@ -24,6 +24,9 @@ inline constexpr std::size_t kMemoryBound = std::size_t{256} << 20;
 // How long the owner of the content may take to answer before it is taken for hung and
 // its content is left for a later attempt.
 inline constexpr int kOwnerAnswerMs = 200;
+// A capture starts as the copying program closes the clipboard: it asks the owner again this
+// much later (Clipboard::ownerResponds).
+inline constexpr int kOwnerAskAgainMs = 30;
 
 enum class CaptureResult {
   Busy,          // another program holds the clipboard open

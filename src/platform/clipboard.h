@@ -69,8 +69,10 @@ class Clipboard {
   virtual std::uint32_t sequenceNumber() = 0;
 
   // Whether the program that placed the content answers within `timeoutMs`. A hung owner
-  // would hold up every read of a format it renders only on request.
-  virtual bool ownerResponds(int timeoutMs) = 0;
+  // would hold up every read of a format it renders only on request. With `askAgainAfterMs`,
+  // an owner that answered is asked once more after that time: a program still closing the
+  // clipboard after its copy answers from inside that call even when it hangs right after.
+  virtual bool ownerResponds(int timeoutMs, int askAgainAfterMs = 0) = 0;
 
   // Text of a text format (CF_TEXT, CF_OEMTEXT or CF_UNICODETEXT bytes) in the program's
   // ANSI code page, converted as the system converts it when it synthesises CF_TEXT.

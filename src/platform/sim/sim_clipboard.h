@@ -29,7 +29,7 @@ class SimClipboard : public Clipboard {
   std::string formatName(ClipFormat format) override;
   ClipFormat registerFormat(const std::string& name) override;
   std::uint32_t sequenceNumber() override { return sequence_; }
-  bool ownerResponds(int) override { return !ownerHung_; }
+  bool ownerResponds(int, int) override { return !ownerHung_; }
   // CF_UNICODETEXT: characters above 255 become '?'; CF_OEMTEXT and CF_TEXT as they are.
   std::string ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) override;
   GetDataResult getData(ClipFormat format,

@@ -10,9 +10,6 @@
 namespace kip::platform::win32 {
 namespace {
 
-// How long after a first answer the owner of the clipboard is asked again.
-constexpr DWORD kSecondAskMs = 30;
-
 // Registered formats live in the atom range; below it every format is predefined.
 constexpr ClipFormat kFirstRegisteredFormat = 0xC000;
 
@@ -191,7 +188,7 @@ ClipFormat Win32Clipboard::registerFormat(const std::string& name) {
 
 std::uint32_t Win32Clipboard::sequenceNumber() { return GetClipboardSequenceNumber(); }
 
-bool Win32Clipboard::ownerResponds(int timeoutMs) {
+bool Win32Clipboard::ownerResponds(int timeoutMs, int askAgainAfterMs) {
   HWND owner = GetClipboardOwner();
   if (!owner) return true;
   DWORD process = 0;
@@ -206,10 +203,9 @@ bool Win32Clipboard::ownerResponds(int timeoutMs) {
     // more and holds up nothing: only one that is there and silent is hung.
     return !IsWindow(owner);
   };
-  // Asked twice: a program still closing the clipboard after its copy answers from inside
-  // that call even when it stops answering right after.
   if (!answers()) return false;
-  Sleep(kSecondAskMs);
+  if (askAgainAfterMs <= 0) return true;
+  Sleep(static_cast<DWORD>(askAgainAfterMs));
   return answers();
 }
 

@@ -37,7 +37,7 @@ class Win32Clipboard : public Clipboard {
   std::uint32_t sequenceNumber() override;
   // Asks the owner's window for nothing (WM_NULL) and waits at most `timeoutMs` for the
   // answer; a window of this process always answers, one that is gone holds up nothing.
-  bool ownerResponds(int timeoutMs) override;
+  bool ownerResponds(int timeoutMs, int askAgainAfterMs) override;
   std::string ansiText(ClipFormat format, std::span<const std::uint8_t> bytes) override;
 
   GetDataResult getData(ClipFormat format,
