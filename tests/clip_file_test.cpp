@@ -168,6 +168,7 @@ TEST_F(ClipFileTest, ViewerTakesPlainTextAndNoticesOtherFormats) {
     std::string bytes;
     std::string text;
     bool moreThanText;
+    platform::ClipFormat textFormat = platform::kFormatText;
   };
   const Case cases[] = {
       {"plain editor copy",
@@ -181,6 +182,11 @@ TEST_F(ClipFileTest, ViewerTakesPlainTextAndNoticesOtherFormats) {
       {"legacy with a bitmap", Bytes().i32(2).i32(8).i32(2).text("BM").i32(1).i32(2).text(std::string("b\0", 2)),
        std::string("b\0", 2), true},
       {"text only", Bytes().i32(-1).i32(-1).i32(3).text("abc"), "abc", false},
+      // Stored as the copying program placed it; the viewer converts it.
+      {"Unicode text with its locale",
+       Bytes().i32(-1).i32(2).i32(13).i32(0).i32(6).text(std::string("h\0i\0\0\0", 6))
+           .i32(16).i32(0).i32(4).zeros(4),
+       std::string("h\0i\0\0\0", 6), false, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -189,6 +195,7 @@ TEST_F(ClipFileTest, ViewerTakesPlainTextAndNoticesOtherFormats) {
     EXPECT_TRUE(view.hasText);
     EXPECT_EQ(view.text, c.text);
     EXPECT_EQ(view.moreThanText, c.moreThanText);
+    EXPECT_EQ(view.textFormat, c.textFormat);
   }
 }
 

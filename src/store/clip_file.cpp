@@ -162,7 +162,11 @@ ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path) 
   }
   ClipEntry entry;
   while (reader.next(entry)) {
-    if (entry.format == platform::kFormatText && !view.hasText) {
+    const bool isText = entry.format == platform::kFormatText ||
+                        entry.format == platform::kFormatOemText ||
+                        entry.format == platform::kFormatUnicodeText;
+    if (isText && !view.hasText) {
+      view.textFormat = entry.format;
       view.text.resize(entry.size);
       if (!reader.readData({reinterpret_cast<std::uint8_t*>(view.text.data()), entry.size})) {
         view.text.clear();
@@ -171,9 +175,11 @@ ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path) 
       view.hasText = true;
       continue;
     }
-    if (entry.format != platform::kFormatText && entry.format != platform::kFormatOemText &&
-        entry.format != platform::kFormatLocale)
-      view.moreThanText = true;
+    if (isText) {
+      reader.skipData();
+      continue;
+    }
+    if (entry.format != platform::kFormatLocale) view.moreThanText = true;
   }
   return view;
 }

@@ -86,11 +86,15 @@ class ClipFileReader {
   bool damaged_ = false;
 };
 
-// What the viewer takes from a clip: its plain text and whether it holds more than text.
+// What the viewer takes from a clip: its text and whether it holds more than text. A clip
+// keeps its text in the format the copying program placed (ANSI, OEM or Unicode): the
+// first text entry is taken, and `textFormat` says which, for the conversion to ANSI
+// (Clipboard::ansiText).
 struct ClipTextView {
-  std::string text;       // text-only: the text; else the plain-text entry's whole data
-  bool hasText = false;   // a plain-text entry (or a text-only file) was found
-  bool moreThanText = false;  // an entry other than plain text, OEM text or locale
+  std::string text;       // text-only: the text; else the first text entry's whole data
+  platform::ClipFormat textFormat = platform::kFormatText;
+  bool hasText = false;   // a text entry (or a text-only file) was found
+  bool moreThanText = false;  // an entry other than text (of any of the three) or locale
 };
 ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path);
 
