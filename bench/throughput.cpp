@@ -9,7 +9,8 @@
 #include "clipboard/capture.h"
 #include "clipboard/restore.h"
 #include "timing_clipboard.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
+#include "ui/main/secondary_windows.h"
 
 namespace kip::bench {
 namespace {
@@ -49,7 +50,8 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
                               system.windowFactory, system.process, system.hooks,
                               system.background};
   AppState state;
-  Edit edit(state, measured);
+  NoSecondaryWindows noWindows;
+  MainWindow edit(state, measured, noWindows);
   edit.createMainWindow("Kipstash throughput");
   state.AppPath = folder;
   state.MarkerFormat = clipboard.registerFormat(state.MarkerFormatName);

@@ -15,7 +15,8 @@
 #include "platform/win32/message_pump.h"
 #include "platform/win32/win32_platform.h"
 #include "throughput.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
+#include "ui/main/secondary_windows.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ LRESULT CALLBACK SlowOwner(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 // from a slow owner is captured.
 void LongestStall(kip::platform::win32::Win32Platform& system, const std::string& folder) {
   kip::AppState state;
-  kip::Edit edit(state, system.platform());
+  kip::NoSecondaryWindows noWindows;
+  kip::MainWindow edit(state, system.platform(), noWindows);
   edit.createMainWindow("Kipstash stall");
   state.AppPath = folder;
   state.MarkerFormat = system.platform().clipboard.registerFormat(state.MarkerFormatName);
@@ -122,7 +124,8 @@ void IdleCpu(kip::platform::win32::Win32Platform& system, const std::string& fol
   const double baseline = idleFor();
   DestroyWindow(nothing);
   kip::AppState state;
-  kip::Edit edit(state, system.platform());
+  kip::NoSecondaryWindows noWindows;
+  kip::MainWindow edit(state, system.platform(), noWindows);
   edit.createMainWindow("Kipstash idle");
   state.AppPath = folder;
   state.MarkerFormat = system.platform().clipboard.registerFormat(state.MarkerFormatName);
