@@ -11,9 +11,11 @@ start_kipstash_and_wait "$folder"
 start_notepad
 xdotool type --delay 20 "a"
 
+n=0
 for word in one two; do
   driver set-text "$word" >/dev/null
-  wait_clip_count "$folder" $(( $(clip_count "$folder") + 1 )) 10
+  n=$((n + 1))
+  wait_clip_count "$folder" $n 10
 done
 xdotool key ctrl+1
 sleep 1.5
