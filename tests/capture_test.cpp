@@ -197,6 +197,7 @@ TEST_F(CaptureTest, TenthCopyDropsTheOldestAndShiftsTheRest) {
 TEST_F(CaptureTest, ClipboardHeldElsewhereDelaysTheCaptureToTheFirstTickAfterRelease) {
   sim.clipboard.holdOpenElsewhere();
   copyText("held");
+  EXPECT_EQ(sim.background.pauses(), kOpenRetries);  // tried again a few times at once
   tick();
   tick();
   EXPECT_EQ(state().ClipCount, 0);

@@ -75,8 +75,9 @@ void StartCapture(Context& context) {
                          state.file(names::kCaptureWork)};
   auto outcome = std::make_shared<CaptureOutcome>();
   context.platform.background.post(
-      [&clipboard = context.platform.clipboard, &files = context.platform.files, request,
-       outcome] { *outcome = ReadClipboard(clipboard, files, request); },
+      [&clipboard = context.platform.clipboard, &files = context.platform.files,
+       &background = context.platform.background, request,
+       outcome] { *outcome = ReadClipboard(clipboard, files, background, request); },
       [&context, outcome] { FinishCapture(context, *outcome); });
 }
 

@@ -49,7 +49,16 @@ std::string TitleOfText(platform::Clipboard& clipboard, platform::ClipFormat for
   return MakeTitle(clipboard.ansiText(format, bytes.subspan(start, take - take % unit)));
 }
 
+bool RetryOpen(platform::ClipboardOpen& open, platform::Background& background) {
+  for (int attempt = 0; attempt < kOpenRetries && !open.isOpen(); ++attempt) {
+    background.pause(kOpenRetryMs);
+    open.tryAgain();
+  }
+  return open.isOpen();
+}
+
 CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSystem& files,
+                             platform::Background& background,
                              const CaptureRequest& request) noexcept {
   CaptureOutcome outcome;
   try {
@@ -60,7 +69,7 @@ CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSyste
     // Made before the clipboard is opened: creating a file can take the disk's time.
     auto work = files.create(request.workPath);
     platform::ClipboardOpen open(clipboard, request.owner);
-    if (!open.isOpen()) {
+    if (!RetryOpen(open, background)) {
       outcome.result = CaptureResult::Busy;
       return outcome;
     }
@@ -131,7 +140,7 @@ CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSyste
     // Stamped only once the clip is on the disk, so that a write that fails leaves the
     // content to be captured again; and only when it is still the content that was read.
     std::optional<platform::ClipboardOpen> reopened;
-    if (!streaming && !reopened.emplace(clipboard, request.owner).isOpen()) {
+    if (!streaming && !RetryOpen(reopened.emplace(clipboard, request.owner), background)) {
       outcome.result = CaptureResult::MarkerFailed;
       return outcome;
     }

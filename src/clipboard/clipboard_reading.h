@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/background.h"
 #include "platform/clipboard.h"
 #include "platform/file_system.h"
 
@@ -40,6 +41,15 @@ enum class CaptureResult {
   Failed,        // a file could not be written
 };
 
+// A clipboard that another program (or the system's own clipboard service) holds is tried
+// again this often, this many times, before the attempt is given up until the next change
+// or tick: a copy made right after it would otherwise replace the one not read.
+inline constexpr int kOpenRetries = 5;
+inline constexpr int kOpenRetryMs = 20;
+
+// Tries a clipboard that would not open again, kOpenRetries times; whether it is open.
+bool RetryOpen(platform::ClipboardOpen& open, platform::Background& background);
+
 struct CaptureRequest {
   platform::WindowHandle owner = 0;  // our window, the clipboard's opener
   platform::ClipFormat marker = 0;
@@ -58,6 +68,7 @@ struct CaptureOutcome {
 
 // Never throws: a failure is in the outcome.
 CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSystem& files,
+                             platform::Background& background,
                              const CaptureRequest& request) noexcept;
 
 // The 50-character title of a clip's text: leading characters with codes 0 to 32 are

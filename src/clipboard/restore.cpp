@@ -66,6 +66,7 @@ void PlaceEntries(platform::Clipboard& clipboard, store::ClipFileReader& reader,
 }
 
 RestoreOutcome PutOnClipboard(platform::Clipboard& clipboard, platform::FileSystem& files,
+                              platform::Background& background,
                               const std::string& path, platform::WindowHandle owner,
                               platform::ClipFormat marker, const std::string& markerData) noexcept {
   RestoreOutcome outcome;
@@ -77,7 +78,7 @@ RestoreOutcome PutOnClipboard(platform::Clipboard& clipboard, platform::FileSyst
     // instead (the formats the clip has replace the owner's; the marker is added).
     const bool ownerHung = !clipboard.ownerResponds(kOwnerAnswerMs);
     platform::ClipboardOpen open(clipboard, owner);
-    if (!open.isOpen()) return outcome;
+    if (!RetryOpen(open, background)) return outcome;
     outcome.opened = true;
     if (!ownerHung) clipboard.empty();
     if (reader.layout() == store::ClipLayout::TextOnly) {
@@ -127,13 +128,13 @@ void RestoreClip(Context& context, std::string_view kind, int index,
   auto outcome = std::make_shared<RestoreOutcome>();
   context.platform.background.post(
       [&clipboard = context.platform.clipboard, &files = context.platform.files,
-       &timers = context.platform.timers, path = *path, owner = context.main.handle(),
+       &timers = context.platform.timers, &background = context.platform.background, path = *path, owner = context.main.handle(),
        marker = state.MarkerFormat, data = state.MarkerData, deadlineMs, outcome] {
         if (timers.nowMs() > deadlineMs) {
           outcome->late = true;
           return;
         }
-        *outcome = PutOnClipboard(clipboard, files, path, owner, marker, data);
+        *outcome = PutOnClipboard(clipboard, files, background, path, owner, marker, data);
       },
       [&context, outcome, then = std::move(then)] {
         if (outcome->late) {

@@ -12,6 +12,9 @@ class Background {
  public:
   virtual ~Background() = default;
   virtual void post(std::function<void()> work, std::function<void()> done) = 0;
+  // Called from a job: lets `ms` pass before it goes on (a clipboard another program holds
+  // for a moment is tried again shortly).
+  virtual void pause(int ms) = 0;
 };
 
 }  // namespace kip::platform

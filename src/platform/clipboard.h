@@ -93,13 +93,18 @@ class Clipboard {
 class ClipboardOpen {
  public:
   ClipboardOpen(Clipboard& clipboard, WindowHandle owner)
-      : clipboard_(clipboard), open_(clipboard.open(owner)) {}
+      : clipboard_(clipboard), owner_(owner), open_(clipboard.open(owner)) {}
   ~ClipboardOpen() {
     if (open_) clipboard_.close();
   }
   ClipboardOpen(const ClipboardOpen&) = delete;
   ClipboardOpen& operator=(const ClipboardOpen&) = delete;
   bool isOpen() const { return open_; }
+  // Tries to open it again when it is not open; whether it is open now.
+  bool tryAgain() {
+    if (!open_) open_ = clipboard_.open(owner_);
+    return open_;
+  }
   // Closes it before the end of the scope.
   void close() {
     if (open_) clipboard_.close();
@@ -108,6 +113,7 @@ class ClipboardOpen {
 
  private:
   Clipboard& clipboard_;
+  WindowHandle owner_;
   bool open_;
 };
 

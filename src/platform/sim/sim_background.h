@@ -17,6 +17,9 @@ class SimBackground : public Background {
     jobs_.push_back({std::move(work), std::move(done)});
     if (!held_) runAll();
   }
+  // No time passes for a job: the simulated clipboard changes only when the test says so.
+  void pause(int) override { ++pauses_; }
+  int pauses() const { return pauses_; }
   void hold() { held_ = true; }
   // Lets the waiting jobs run (and the ones their `done` posts), and runs at once from then on.
   void release() {
@@ -39,6 +42,7 @@ class SimBackground : public Background {
   std::deque<std::pair<std::function<void()>, std::function<void()>>> jobs_;
   bool held_ = false;
   bool running_ = false;
+  int pauses_ = 0;
 };
 
 }  // namespace kip::platform::sim

@@ -95,6 +95,8 @@ void Win32Background::post(std::function<void()> work, std::function<void()> don
   shared_->wake.notify_one();
 }
 
+void Win32Background::pause(int ms) { Sleep(static_cast<DWORD>(ms)); }
+
 bool Win32Background::onMessage(unsigned message, std::uintptr_t wparam) {
   if (message != kJobDone) return false;
   const auto found = done_.find(wparam);

@@ -25,6 +25,7 @@ class Win32Background : public Background {
   Win32Background& operator=(const Win32Background&) = delete;
 
   void post(std::function<void()> work, std::function<void()> done) override;
+  void pause(int ms) override;
 
   struct Shared;  // the queue, shared with the worker thread
 
