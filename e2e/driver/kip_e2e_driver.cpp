@@ -19,7 +19,7 @@
 #include "platform/win32/win32_process.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/win32_windows.h"
-#include "platform/win32/window_probe.h"
+#include "support/windows/window_probe.h"
 
 namespace {
 

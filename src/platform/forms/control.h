@@ -57,6 +57,12 @@ struct Font {
 // Colours are &HBBGGRR values (red in the low byte).
 using Colour = std::uint32_t;
 
+// How a label places its caption (always centred vertically).
+enum class Alignment { Left, Centre };
+
+// The picture a picture box shows: none, or the program's icon.
+inline constexpr const char* kProgramIconPicture = "icon";
+
 // What changed, for the backend that mirrors the control.
 enum class Property {
   Caption,  // caption of a label, button, frame or menu; text of a text box
@@ -145,6 +151,14 @@ class Control {
   std::string selectedText() const;
   // Replaces the selection with `text` and puts the caret after it.
   void replaceSelection(const std::string& text);
+
+  // A text box the user can read and select in but not change.
+  bool readOnly = false;
+
+  // Label: where its caption sits.
+  Alignment alignment = Alignment::Left;
+  // Picture box: the picture it shows (kProgramIconPicture), or empty.
+  std::string picture;
 
   // Menu item: the shortcut shown beside it, such as "Ctrl+X".
   std::string shortcut;

@@ -31,6 +31,8 @@ Control& Form::add(const ControlSpec& spec) {
   c.setVisible(spec.visible);
   c.tag = spec.tag;
   c.tabIndex = spec.tabIndex;
+  c.alignment = spec.alignment;
+  c.picture = spec.picture;
   observer_ = backend;
   return c;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/forms/control.h"
 #include "platform/top_level_window.h"
 #include "platform/types.h"
 
@@ -38,5 +39,26 @@ void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo = 0);
 void InjectLeftButton(int x, int y, bool up);
 // Whether the system has seen the key go down (and not up): withheld keys never get there.
 bool KeyIsDown(std::uint16_t keyCode);
+
+// Mouse input as the mouse gives it: the pointer to a screen position, a button (the
+// model's kLeftButton or kRightButton) pressed or released there.
+void InjectMove(int x, int y);
+void InjectButton(int x, int y, int button, bool up);
+
+// The real controls of a form the Win32 host shows.
+WindowHandle ControlWindow(const Control& control);
+// A window's rectangle on the screen, in pixels.
+Rect ScreenRect(WindowHandle window);
+std::string ControlText(WindowHandle control);
+bool ControlEnabled(WindowHandle control);
+// The window with the keyboard focus, in this thread.
+WindowHandle FocusWindow();
+// The text of `control`'s tool tip in the tool tips of its top-level window; empty when it
+// has none.
+std::string ToolTipText(WindowHandle control);
+// The colour (&HBBGGRR) of a pixel of the window's client area, painted first.
+std::uint32_t PixelAt(WindowHandle window, int x, int y);
+// The window's DPI as the backend lays it out.
+int DpiOf(WindowHandle window);
 
 }  // namespace kip::platform::win32

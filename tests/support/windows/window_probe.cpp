@@ -1,6 +1,10 @@
-#include "platform/win32/window_probe.h"
+#include "support/windows/window_probe.h"
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/form_host.h"
 
 namespace kip::platform::win32 {
 namespace {
@@ -94,5 +98,85 @@ void InjectLeftButton(int x, int y, bool up) {
 }
 
 bool KeyIsDown(std::uint16_t keyCode) { return (GetAsyncKeyState(keyCode) & 0x8000) != 0; }
+
+namespace {
+void InjectMouse(int x, int y, DWORD flags) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(x, 65535, width > 1 ? width - 1 : 1);
+  input.mi.dy = MulDiv(y, 65535, height > 1 ? height - 1 : 1);
+  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+  SendInput(1, &input, sizeof input);
+}
+}  // namespace
+
+void InjectMove(int x, int y) { InjectMouse(x, y, 0); }
+
+void InjectButton(int x, int y, int button, bool up) {
+  DWORD flags = 0;
+  if (button == kRightButton) flags = up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+  else flags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+  InjectMouse(x, y, flags);
+}
+
+WindowHandle ControlWindow(const Control& control) { return FormHost::RealControl(control); }
+
+Rect ScreenRect(WindowHandle window) {
+  RECT r{};
+  GetWindowRect(ToHwnd(window), &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+std::string ControlText(WindowHandle control) { return WindowCaption(control); }
+
+bool ControlEnabled(WindowHandle control) { return IsWindowEnabled(ToHwnd(control)) != FALSE; }
+
+WindowHandle FocusWindow() { return reinterpret_cast<WindowHandle>(GetFocus()); }
+
+namespace {
+struct ToolTipSearch {
+  HWND owner;
+  HWND found = nullptr;
+};
+BOOL CALLBACK FindToolTips(HWND hwnd, LPARAM data) {
+  auto* search = reinterpret_cast<ToolTipSearch*>(data);
+  char name[64] = {};
+  GetClassNameA(hwnd, name, sizeof name);
+  if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(hwnd, GW_OWNER) == search->owner) {
+    search->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+std::string ToolTipText(WindowHandle control) {
+  HWND tool = ToHwnd(control);
+  ToolTipSearch search{GetAncestor(tool, GA_ROOT)};
+  EnumThreadWindows(GetCurrentThreadId(), FindToolTips, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return {};
+  char text[256] = {};
+  TOOLINFOA info{};
+  info.cbSize = TTTOOLINFOA_V2_SIZE;
+  info.hwnd = search.owner;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = text;
+  if (!SendMessageA(search.found, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info))) return {};
+  info.lpszText = text;
+  SendMessageA(search.found, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&info));
+  return text;
+}
+
+std::uint32_t PixelAt(WindowHandle window, int x, int y) {
+  HWND hwnd = ToHwnd(window);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  HDC dc = GetDC(hwnd);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(hwnd, dc);
+  return colour;
+}
+
+int DpiOf(WindowHandle window) { return WindowDpi(window); }
 
 }  // namespace kip::platform::win32
