@@ -60,8 +60,8 @@ using Colour = std::uint32_t;
 // How a label places its caption (always centred vertically).
 enum class Alignment { Left, Centre };
 
-// The picture a picture box shows: none, or the program's icon.
-inline constexpr const char* kProgramIconPicture = "icon";
+// The tag of a picture box that shows the program's icon.
+inline constexpr const char* kProgramIconTag = "icon";
 
 // What changed, for the backend that mirrors the control.
 enum class Property {
@@ -157,8 +157,6 @@ class Control {
 
   // Label: where its caption sits.
   Alignment alignment = Alignment::Left;
-  // Picture box: the picture it shows (kProgramIconPicture), or empty.
-  std::string picture;
 
   // Menu item: the shortcut shown beside it, such as "Ctrl+X".
   std::string shortcut;

@@ -32,7 +32,6 @@ Control& Form::add(const ControlSpec& spec) {
   c.tag = spec.tag;
   c.tabIndex = spec.tabIndex;
   c.alignment = spec.alignment;
-  c.picture = spec.picture;
   observer_ = backend;
   return c;
 }

@@ -31,7 +31,6 @@ struct ControlSpec {
   const char* tag = "";
   int tabIndex = 0;
   Alignment alignment = Alignment::Left;
-  const char* picture = "";  // a picture box's picture: kProgramIconPicture or none
 };
 
 enum class MousePointer { Default, Hourglass };

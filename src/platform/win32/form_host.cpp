@@ -922,7 +922,7 @@ void FormHost::paintLabel(Item& item) {
   GetClientRect(item.hwnd, &client);
   HBRUSH back = c.backColour() ? brushes_.brush(*c.backColour()) : GetSysColorBrush(COLOR_BTNFACE);
   FillRect(dc, &client, back);
-  if (c.picture == kProgramIconPicture) {
+  if (c.kind() == ControlKind::PictureBox && c.tag == kProgramIconTag) {
     const int side = std::min<int>(client.right, client.bottom);
     const int size = std::min(side, MulDiv(32, dpi_, 96));
     if (!icon_ || iconSize_ != size) {
@@ -934,22 +934,34 @@ void FormHost::paintLabel(Item& item) {
                  size, 0, nullptr, DI_NORMAL);
     }
   }
-  if (!c.caption().empty()) {
+  // Titles are padded with spaces: only what shows counts.
+  std::string caption = c.caption();
+  caption.erase(caption.find_last_not_of(' ') + 1);
+  if (!caption.empty()) {
     HGDIOBJ oldFont = SelectObject(dc, fonts_.font(c.font(), dpi_));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(c.enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     RECT text = client;
     text.left += MulDiv(2, dpi_, 96);
-    text.right -= MulDiv(1, dpi_, 96);
-    const UINT align = c.alignment == Alignment::Centre ? DT_CENTER : DT_LEFT;
-    const UINT format = align | DT_NOPREFIX | DT_WORDBREAK;
-    // Centred vertically; a caption taller than the label shows its first lines.
-    RECT measure = text;
-    const int height =
-        DrawTextA(dc, c.caption().c_str(), -1, &measure, format | DT_CALCRECT);
-    const int spare = (client.bottom - client.top) - height;
-    if (spare > 0) text.top += spare / 2;
-    DrawTextA(dc, c.caption().c_str(), -1, &text, format);
+    text.top += MulDiv(1, dpi_, 96);
+    const UINT align = (c.alignment == Alignment::Centre ? DT_CENTER : DT_LEFT) | DT_NOPREFIX;
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const int width = text.right - text.left;
+    if (extent.cx > width && extent.cx * 85 <= width * 100) {
+      // A caption a little too wide for its label is narrowed rather than cut; a long one
+      // (a clip's title) is cut at the edge.
+      for (int narrower = metrics.tmAveCharWidth * width / extent.cx;
+           narrower > 0 && extent.cx > width; --narrower) {
+        SelectObject(dc, fonts_.font(c.font(), dpi_, narrower));
+        GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+      }
+    }
+    // Captions sit at the top of their labels, where the design's overlapping labels (the
+    // trash) leave them room.
+    DrawTextA(dc, caption.c_str(), -1, &text, align | DT_SINGLELINE | DT_TOP);
     SelectObject(dc, oldFont);
   }
   EndPaint(item.hwnd, &paint);

@@ -34,14 +34,15 @@ std::string FaceFor(const std::string& name) {
 
 }  // namespace
 
-HFONT FontCache::font(const Font& font, int dpi) {
+HFONT FontCache::font(const Font& font, int dpi, int averageWidth) {
   const int hundredths = static_cast<int>(std::lround(font.size * 100));
-  const Key key{font.name, hundredths, font.bold, dpi};
+  const Key key{font.name, hundredths, font.bold, dpi, averageWidth};
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second.get();
   LOGFONTA wanted{};
   // Negative: the character height, as a point size asks for.
   wanted.lfHeight = -static_cast<LONG>(std::lround(font.size * dpi / 72.0));
+  wanted.lfWidth = averageWidth;
   wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   wanted.lfCharSet = DEFAULT_CHARSET;
   wanted.lfQuality = DEFAULT_QUALITY;

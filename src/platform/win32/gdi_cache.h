@@ -13,11 +13,13 @@ namespace kip::platform::win32 {
 
 class FontCache {
  public:
-  // The font at this DPI; its height follows the point size exactly.
-  HFONT font(const Font& font, int dpi);
+  // The font at this DPI; its height follows the point size exactly. `averageWidth` (in
+  // pixels) narrows it, for a caption that would otherwise miss its last letters.
+  HFONT font(const Font& font, int dpi, int averageWidth = 0);
 
  private:
-  using Key = std::tuple<std::string, int, bool, int>;  // name, size in 1/100 pt, bold, dpi
+  // Name, size in 1/100 pt, bold, dpi, average width.
+  using Key = std::tuple<std::string, int, bool, int, int>;
   std::map<Key, OwnedFont> fonts_;
 };
 

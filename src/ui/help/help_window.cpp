@@ -10,7 +10,7 @@ constexpr int kHeightTwips = 7500;
 
 const platform::ControlSpec kLayout[] = {
     {.name = "Guide", .kind = platform::ControlKind::TextBox,
-     .rect = {0, 0, kWidthTwips, kHeightTwips}, .fontSize = 9.75, .bold = false},
+     .rect = {0, 0, kWidthTwips, kHeightTwips}, .fontSize = 9, .bold = false},
 };
 
 // Edit controls break lines only at CR LF.
@@ -33,6 +33,8 @@ HelpWindow::HelpWindow(platform::Platform& platform) : platform_(platform) {
   guide.multiLine = true;
   guide.verticalScrollBar = true;
   guide.readOnly = true;
+  // The guide lines up its key tables in columns.
+  guide.setFont({"Courier New", 9, false});
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -177,6 +177,43 @@ std::uint32_t PixelAt(WindowHandle window, int x, int y) {
   return colour;
 }
 
+Rect ClientScreenRect(WindowHandle window) {
+  RECT r{};
+  GetClientRect(ToHwnd(window), &r);
+  POINT origin{0, 0};
+  ClientToScreen(ToHwnd(window), &origin);
+  return {origin.x, origin.y, origin.x + r.right, origin.y + r.bottom};
+}
+
+namespace {
+struct ListSearch {
+  HWND found = nullptr;
+};
+BOOL CALLBACK FindShownList(HWND hwnd, LPARAM data) {
+  char name[32] = {};
+  GetClassNameA(hwnd, name, sizeof name);
+  if (lstrcmpiA(name, "ListBox") == 0 && IsWindowVisible(hwnd)) {
+    reinterpret_cast<ListSearch*>(data)->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+Rect ShownListEntry(WindowHandle window, int index) {
+  ListSearch search;
+  EnumChildWindows(ToHwnd(window), FindShownList, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return {};
+  RECT r{};
+  if (SendMessageA(search.found, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+    return {};
+  POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
+  ClientToScreen(search.found, &topLeft);
+  ClientToScreen(search.found, &bottomRight);
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 int DpiOf(WindowHandle window) { return WindowDpi(window); }
 
 }  // namespace kip::platform::win32

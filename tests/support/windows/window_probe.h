@@ -58,6 +58,11 @@ WindowHandle FocusWindow();
 std::string ToolTipText(WindowHandle control);
 // The colour (&HBBGGRR) of a pixel of the window's client area, painted first.
 std::uint32_t PixelAt(WindowHandle window, int x, int y);
+// The window's client area on the screen, in pixels.
+Rect ClientScreenRect(WindowHandle window);
+// The screen rectangle of entry `index` of the first shown list box in `window`; empty
+// when there is none.
+Rect ShownListEntry(WindowHandle window, int index);
 // The window's DPI as the backend lays it out.
 int DpiOf(WindowHandle window);
 
