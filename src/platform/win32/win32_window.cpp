@@ -48,6 +48,19 @@ RECT OuterFor(int clientWidth, int clientHeight, const Frame& frame, bool menu, 
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
+// The next window down the z-order that a user could be working in gets the activation.
+void ActivateNextWindow(HWND from) {
+  for (HWND w = GetWindow(from, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(w) || IsIconic(w) || !IsWindowEnabled(w)) continue;
+    if (GetWindow(w, GW_OWNER) != nullptr) continue;
+    const LONG_PTR exStyle = GetWindowLongPtrA(w, GWL_EXSTYLE);
+    if (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) continue;
+    if ((GetWindowLongPtrA(w, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) continue;
+    SetForegroundWindow(w);
+    return;
+  }
+}
+
 class Win32Window : public TopLevelWindow, private WindowProcedure {
  public:
   Win32Window(Win32Process& process, int clientWidthTwips, int clientHeightTwips,
@@ -204,6 +217,9 @@ void Win32Window::setState(WindowState state) {
       break;
     case WindowState::Minimized:
       ShowWindow(hwnd(), SW_MINIMIZE);
+      // Minimising gives the previous program the focus back (a paste goes there next).
+      // Windows does it; some window managers (Wine's desktop) leave the icon active.
+      if (GetForegroundWindow() == hwnd()) ActivateNextWindow(hwnd());
       break;
     case WindowState::Maximized:
       ShowWindow(hwnd(), SW_MAXIMIZE);

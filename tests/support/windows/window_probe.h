@@ -63,6 +63,9 @@ Rect ClientScreenRect(WindowHandle window);
 // The screen rectangle of entry `index` of the first shown list box in `window`; empty
 // when there is none.
 Rect ShownListEntry(WindowHandle window, int index);
+// The text of the first edit control in `window` (notepad's document), read as the system
+// hands it to any program.
+std::string EditText(WindowHandle window);
 // The window's DPI as the backend lays it out.
 int DpiOf(WindowHandle window);
 
