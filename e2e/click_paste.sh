@@ -20,7 +20,7 @@ start_notepad
 driver syscommand "$CAPTION" minimize >/dev/null
 driver wait-state "$CAPTION" minimized 10 >/dev/null || fail "Kipstash did not minimise"
 focus_notepad
-xdotool type --delay 20 "typed:"
+xdotool type --delay 20 "typed-"
 # Ctrl+V (an activation key by default) brings Kipstash up instead of pasting.
 xdotool key ctrl+v
 driver wait-state "$CAPTION" normal 10 >/dev/null || fail "Kipstash did not come up"
@@ -31,7 +31,7 @@ click_control 1 $(ctrlclips_rect 1)
 # The paste minimises Kipstash and types into notepad.
 driver wait-state "$CAPTION" minimized 10 >/dev/null || fail "Kipstash did not minimise on paste"
 # The paste keystroke follows the click's restore a moment later.
-wait_notepad_text "typed:Clicked into notepad" "notepad's text after the click"
+wait_notepad_text "typed-Clicked into notepad" "notepad's text after the click"
 screenshot click_paste
 expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
 echo "click paste: all checks passed"
