@@ -46,6 +46,8 @@ HFONT FontCache::font(const Font& font, int dpi, int averageWidth) {
   wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   wanted.lfCharSet = DEFAULT_CHARSET;
   wanted.lfQuality = DEFAULT_QUALITY;
+  // A typewriter face stays one where the system lacks the one named.
+  if (font.name.find("Courier") != std::string::npos) wanted.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
   lstrcpynA(wanted.lfFaceName, FaceFor(font.name).c_str(), LF_FACESIZE);
   HFONT made = CreateFontIndirectA(&wanted);
   if (!made) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

@@ -35,6 +35,7 @@ HelpWindow::HelpWindow(platform::Platform& platform) : platform_(platform) {
   guide.readOnly = true;
   // The guide lines up its key tables in columns.
   guide.setFont({"Courier New", 9, false});
+  guide.setBackColour(0xFFFFFF);  // white paper, although it cannot be changed
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -52,7 +53,10 @@ std::string HelpWindow::GuideText(platform::FileSystem& files, const std::string
 
 void HelpWindow::show(const std::string& helpFile) {
   // A window the user closed is made anew.
-  if (window_ && window_->handle() == 0) window_.reset();
+  if (closed_) {
+    window_.reset();
+    closed_ = false;
+  }
   if (window_) {
     window_->setState(platform::WindowState::Normal);
     window_->show();
@@ -64,6 +68,7 @@ void HelpWindow::show(const std::string& helpFile) {
                                                  platform::WindowKind::Sizable);
   window_->setCaption(kCaption);
   window_->onResize = [this] { fitText(); };
+  window_->onClosed = [this] { closed_ = true; };
   window_->attach(form_);
   window_->move(600, 600);
   window_->show();

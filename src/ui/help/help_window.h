@@ -31,6 +31,7 @@ class HelpWindow {
   platform::Platform& platform_;
   platform::Form form_{"help"};
   std::unique_ptr<platform::TopLevelWindow> window_;
+  bool closed_ = false;
 };
 
 }  // namespace kip
