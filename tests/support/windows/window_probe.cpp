@@ -238,6 +238,10 @@ std::string EditText(WindowHandle window) {
   return text;
 }
 
+WindowHandle WindowAt(int x, int y) {
+  return reinterpret_cast<WindowHandle>(WindowFromPoint(POINT{x, y}));
+}
+
 int DpiOf(WindowHandle window) { return WindowDpi(window); }
 
 }  // namespace kip::platform::win32

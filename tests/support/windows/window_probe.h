@@ -66,6 +66,8 @@ Rect ShownListEntry(WindowHandle window, int index);
 // The text of the first edit control in `window` (notepad's document), read as the system
 // hands it to any program.
 std::string EditText(WindowHandle window);
+// The window under a screen point (the one a click there would reach).
+WindowHandle WindowAt(int x, int y);
 // The window's DPI as the backend lays it out.
 int DpiOf(WindowHandle window);
 
