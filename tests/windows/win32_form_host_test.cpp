@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/win32_platform.h"
+#include "foreground.h"
 #include "pump.h"
 #include "support/windows/window_probe.h"
 
@@ -52,8 +53,7 @@ class Win32FormHostTest : public ::testing::Test {
     window->attach(form);
     window->move(0, 0);
     window->show();
-    windows.bringToFront(window->handle());
-    ASSERT_TRUE(PumpUntil(timers, [&] { return ForegroundWindow() == window->handle(); }));
+    ASSERT_TRUE(test::BringToFrontForInput(*window, windows, timers));
   }
   void TearDown() override { TakeQuitRequest(); }
 

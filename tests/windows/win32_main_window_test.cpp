@@ -5,6 +5,7 @@
 
 #include "platform/forms/twips.h"
 #include "platform/win32/win32_platform.h"
+#include "foreground.h"
 #include "pump.h"
 #include "support/windows/window_probe.h"
 #include "ui/main/main_window_layout.h"
@@ -24,9 +25,8 @@ class Win32MainWindowTest : public ::testing::Test {
     window->attach(form);
     window->move(0, 0);
     window->show();
-    system.platform().windows.bringToFront(window->handle());
-    ASSERT_TRUE(PumpUntil(system.platform().timers,
-                          [&] { return ForegroundWindow() == window->handle(); }));
+    ASSERT_TRUE(test::BringToFrontForInput(*window, system.platform().windows,
+                                           system.platform().timers));
   }
   void TearDown() override { TakeQuitRequest(); }
 
