@@ -25,6 +25,8 @@ using test::PumpUntil;
 }();
 
 constexpr std::uint16_t kShiftKey = 0x10;
+constexpr std::uint16_t kControlKey = 0x11;
+constexpr std::uint16_t kTabKey = 0x09;
 constexpr Colour kYellow = 0x00FFFF;
 constexpr Colour kRed = 0x0000FF;
 
@@ -239,6 +241,65 @@ TEST_F(Win32FormHostTest, PropertiesReachTheRealControls) {
   const int dpi = DpiOf(window->handle());
   EXPECT_NEAR(r.width(), 2400 * dpi / 1440, 1);
   EXPECT_NEAR(r.height(), 300 * dpi / 1440, 1);
+}
+
+TEST_F(Win32FormHostTest, TabMovesTheFocusInTabOrder) {
+  Control& check = form.control("check");
+  Control& box = form.control("box");
+  Control& button = form.control("button");
+  box.setFocus();
+  ASSERT_TRUE(PumpUntil(timers, [&] { return FocusWindow() == ControlWindow(box); }));
+  InjectKey(kTabKey, false);
+  InjectKey(kTabKey, true);
+  ASSERT_TRUE(PumpUntil(timers, [&] { return form.focused() == &button; }));
+  EXPECT_EQ(FocusWindow(), ControlWindow(button));
+  InjectKey(kShiftKey, false);
+  for (int i = 0; i < 2; ++i) {
+    InjectKey(kTabKey, false);
+    InjectKey(kTabKey, true);
+  }
+  InjectKey(kShiftKey, true);
+  ASSERT_TRUE(PumpUntil(timers, [&] { return form.focused() == &check; }));
+  EXPECT_EQ(box.text(), "") << "the Tab reached the text box";
+}
+
+TEST_F(Win32FormHostTest, MenusShowTheirItemsAndRaiseClicks) {
+  Form menuForm{"menus"};
+  static const ControlSpec layout[] = {
+      {.name = "mnuEdit", .kind = ControlKind::Menu, .caption = "&Edit"},
+      {.name = "mnuCut", .kind = ControlKind::Menu, .container = "mnuEdit", .caption = "Cu&t"},
+      {.name = "mnuBar", .kind = ControlKind::Menu, .container = "mnuEdit", .caption = "-"},
+      {.name = "mnuWrap", .kind = ControlKind::Menu, .container = "mnuEdit",
+       .caption = "Wordwrap"},
+      {.name = "text", .kind = ControlKind::TextBox, .rect = {0, 0, 3000, 1000}},
+  };
+  menuForm.build(layout);
+  Control& cut = menuForm.control("mnuCut");
+  cut.shortcut = "Ctrl+X";
+  int cuts = 0;
+  cut.onClick = [&] { ++cuts; };
+  auto other = system.platform().windowFactory.createWindow(3000, 1000, WindowKind::Sizable);
+  other->attach(menuForm);
+  // The menu bar comes on top of the client area the window was made for.
+  EXPECT_NEAR(other->clientHeightTwips(), 1000, 20);
+  const WindowHandle w = other->handle();
+  EXPECT_EQ(MenuItemText(w, 0, 0), "Cu&t\tCtrl+X");
+  ChooseMenuItem(w, 0, 0);
+  EXPECT_EQ(cuts, 1);
+  // Its shortcut, typed in a control of the window, is the item's.
+  other->show();
+  ASSERT_TRUE(test::BringToFrontForInput(*other, windows, timers));
+  menuForm.control("text").setFocus();
+  InjectKey(kControlKey, false);
+  InjectKey('X', false);
+  InjectKey('X', true);
+  InjectKey(kControlKey, true);
+  ASSERT_TRUE(PumpUntil(timers, [&] { return cuts == 2; }));
+  // Disabled and ticked with the model.
+  cut.setEnabled(false);
+  EXPECT_FALSE(MenuItemEnabled(w, 0, 0));
+  menuForm.control("mnuWrap").setValue(1);
+  EXPECT_TRUE(MenuItemChecked(w, 0, 2));
 }
 
 TEST_F(Win32FormHostTest, ClosingASecondWindowClosesThatWindowOnly) {

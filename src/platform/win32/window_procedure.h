@@ -4,6 +4,7 @@
 // crosses into the system, a failure goes to the object's failure sink.
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <string>
 

@@ -238,6 +238,42 @@ std::string EditText(WindowHandle window) {
   return text;
 }
 
+namespace {
+HMENU SubMenu(WindowHandle window, int top) {
+  HMENU bar = GetMenu(ToHwnd(window));
+  return bar ? GetSubMenu(bar, top) : nullptr;
+}
+UINT MenuState(WindowHandle window, int top, int item) {
+  HMENU menu = SubMenu(window, top);
+  return menu ? GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION) : 0xFFFFFFFF;
+}
+}  // namespace
+
+std::string MenuItemText(WindowHandle window, int top, int item) {
+  HMENU menu = SubMenu(window, top);
+  if (!menu) return {};
+  char text[256] = {};
+  GetMenuStringA(menu, static_cast<UINT>(item), text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+bool MenuItemEnabled(WindowHandle window, int top, int item) {
+  const UINT state = MenuState(window, top, item);
+  return state != 0xFFFFFFFF && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+bool MenuItemChecked(WindowHandle window, int top, int item) {
+  const UINT state = MenuState(window, top, item);
+  return state != 0xFFFFFFFF && (state & MF_CHECKED) != 0;
+}
+
+void ChooseMenuItem(WindowHandle window, int top, int item) {
+  HMENU menu = SubMenu(window, top);
+  if (!menu) return;
+  const UINT id = GetMenuItemID(menu, item);
+  SendMessageA(ToHwnd(window), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
 WindowHandle WindowAt(int x, int y) {
   return reinterpret_cast<WindowHandle>(WindowFromPoint(POINT{x, y}));
 }

@@ -66,6 +66,12 @@ Rect ShownListEntry(WindowHandle window, int index);
 // The text of the first edit control in `window` (notepad's document), read as the system
 // hands it to any program.
 std::string EditText(WindowHandle window);
+// Item `item` of menu `top` of the window's menu bar: its text, state, and choosing it as
+// the system does when the user clicks it (WM_COMMAND with its id).
+std::string MenuItemText(WindowHandle window, int top, int item);
+bool MenuItemEnabled(WindowHandle window, int top, int item);
+bool MenuItemChecked(WindowHandle window, int top, int item);
+void ChooseMenuItem(WindowHandle window, int top, int item);
 // The window under a screen point (the one a click there would reach).
 WindowHandle WindowAt(int x, int y);
 // The window's DPI as the backend lays it out.
