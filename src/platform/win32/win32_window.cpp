@@ -128,8 +128,12 @@ Win32Window::Win32Window(Win32Process& process, int clientWidthTwips, int client
       dpi_(ScreenDpi().x),
       clientWidthTwips_(clientWidthTwips),
       clientHeightTwips_(clientHeightTwips) {
-  RegisterClassOnce(kTopLevelClassName, CS_DBLCLKS, nullptr, LoadCursor(nullptr, IDC_ARROW),
-                    reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  // The class's icon is shared (the system keeps it); each window also gets its own at the
+  // sizes of its DPI below.
+  HICON classIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIconId));
+  RegisterClassOnce(kTopLevelClassName, CS_DBLCLKS,
+                    classIcon ? classIcon : LoadIcon(nullptr, IDI_APPLICATION),
+                    LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   RECT outer = OuterFor(toPixels(clientWidthTwips), toPixels(clientHeightTwips), frame_, false,
                         dpi_);
   int left = 0, top = 0;
