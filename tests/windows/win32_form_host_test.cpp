@@ -142,7 +142,7 @@ TEST_F(Win32FormHostTest, ADragFromOneLabelToAnotherDropsTheSourceOnTheTarget) {
   EXPECT_EQ(form.dragSource(), nullptr);
 }
 
-TEST_F(Win32FormHostTest, ACheckBoxIsTickedBeforeItsClickAndItsMouseUpFollows) {
+TEST_F(Win32FormHostTest, ACheckBoxIsTickedBeforeItsClickAndAButtonsClickFollowsItsMouseUp) {
   Control& check = form.control("check");
   std::vector<std::string> events;
   record(check, events);
@@ -153,6 +153,13 @@ TEST_F(Win32FormHostTest, ACheckBoxIsTickedBeforeItsClickAndItsMouseUpFollows) {
   ASSERT_TRUE(PumpUntil(timers, [&] { return events.size() >= 3; }));
   EXPECT_EQ(events, (std::vector<std::string>{"check down 1", "check click value 1",
                                               "check up 1 value 1"}));
+  // A command button: MouseDown, MouseUp, Click.
+  Control& button = form.control("button");
+  std::vector<std::string> pressed;
+  record(button, pressed);
+  click(button, kLeftButton);
+  ASSERT_TRUE(PumpUntil(timers, [&] { return pressed.size() >= 3; }));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"button down 1", "button up 1", "button click"}));
   // The program unticks it: the real box follows.
   check.setValue(0);
   click(check, kLeftButton);

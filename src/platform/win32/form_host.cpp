@@ -690,7 +690,14 @@ void FormHost::command(Item& item, int code) {
   Control& c = *item.control;
   switch (c.kind()) {
     case ControlKind::CommandButton:
-      if (code == BN_CLICKED) c.click();
+      // A click by the mouse comes after the button's MouseUp; by the keyboard, at once.
+      if (code == BN_CLICKED) {
+        if (pressing_ == &item) {
+          clickPending_ = true;
+        } else {
+          c.click();
+        }
+      }
       break;
     case ControlKind::CheckBox:
       if (code == BN_CLICKED) {
@@ -717,7 +724,12 @@ void FormHost::command(Item& item, int code) {
     case ControlKind::ListBox:
       if (code == LBN_SELCHANGE) {
         c.userSetListIndex(static_cast<int>(SendMessageA(item.hwnd, LB_GETCURSEL, 0, 0)));
-        c.click();
+        // Picked with the mouse: the list's MouseUp, then its Click.
+        if (pressing_ == &item) {
+          clickPending_ = true;
+        } else {
+          c.click();
+        }
       }
       break;
     case ControlKind::TextBox:
@@ -844,6 +856,8 @@ LRESULT FormHost::controlMessage(int index, HWND hwnd, UINT message, WPARAM wpar
     const int shift = ShiftState();
     if (IsButtonDown(message)) {
       c.mouseDown(ButtonOf(message), shift, x, y);
+      pressing_ = &item;
+      clickPending_ = false;
       return DefSubclassProc(hwnd, message, wparam, lparam);
     }
     if (message == WM_MOUSEMOVE) {
@@ -853,10 +867,18 @@ LRESULT FormHost::controlMessage(int index, HWND hwnd, UINT message, WPARAM wpar
       return r;
     }
     if (IsButtonUp(message)) {
+      pressing_ = &item;
       const LRESULT r = DefSubclassProc(hwnd, message, wparam, lparam);
+      pressing_ = nullptr;
       syncSelection(item);
-      // The control may be gone after its own handling (a click that closed the window).
-      if (!gone_) c.mouseUp(ButtonOf(message), shift, x, y);
+      // The order a user expects: MouseUp, then the Click of a button or a list (a check
+      // box has had its Click when its value changed). The control may be gone after its
+      // own handling (a click that closed the window).
+      if (gone_) return r;
+      const bool click = clickPending_;
+      clickPending_ = false;
+      c.mouseUp(ButtonOf(message), shift, x, y);
+      if (click && !gone_) c.click();
       return r;
     }
     return DefSubclassProc(hwnd, message, wparam, lparam);

@@ -90,6 +90,9 @@ class FormHost : public FormObserver {
   OwnedIcon icon_;
   int iconSize_ = 0;
   Item* dragging_ = nullptr;
+  // A system control under a mouse press, and whether its Click waits for its MouseUp.
+  Item* pressing_ = nullptr;
+  bool clickPending_ = false;
   int dragButton_ = 0;
   bool pushing_ = false;
   bool tabMoved_ = false;
