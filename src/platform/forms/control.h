@@ -57,7 +57,7 @@ struct Font {
 // Colours are &HBBGGRR values (red in the low byte).
 using Colour = std::uint32_t;
 
-// How a label places its caption (always centred vertically).
+// Where a label places its caption across its width (the caption sits at its top).
 enum class Alignment { Left, Centre };
 
 // The tag of a picture box that shows the program's icon.
