@@ -27,6 +27,7 @@ using test::PumpUntil;
 constexpr std::uint16_t kShiftKey = 0x10;
 constexpr std::uint16_t kControlKey = 0x11;
 constexpr std::uint16_t kTabKey = 0x09;
+constexpr std::uint16_t kF1Key = 0x70;
 constexpr Colour kYellow = 0x00FFFF;
 constexpr Colour kRed = 0x0000FF;
 
@@ -307,6 +308,28 @@ TEST_F(Win32FormHostTest, MenusShowTheirItemsAndRaiseClicks) {
   EXPECT_FALSE(MenuItemEnabled(w, 0, 0));
   menuForm.control("mnuWrap").setValue(1);
   EXPECT_TRUE(MenuItemChecked(w, 0, 2));
+}
+
+TEST_F(Win32FormHostTest, F1OpensTheHelpFileThatStartUpNamed) {
+  std::vector<std::string> opened;
+  system.process().showHelp = [&](WindowHandle, const std::string& file) {
+    opened.push_back(file);
+  };
+  system.process().setHelpFile("C:\\Kipstash\\Divuriz.hlp");
+  // The Help button's way: F1 sent to the window.
+  system.platform().keystrokes.sendF1(window->handle());
+  ASSERT_TRUE(PumpUntil(timers, [&] { return opened.size() >= 1; }));
+  // The user's way: F1 in a control of the window.
+  form.control("box").setFocus();
+  ASSERT_TRUE(
+      PumpUntil(timers, [&] { return FocusWindow() == ControlWindow(form.control("box")); }));
+  InjectKey(kF1Key, false);
+  InjectKey(kF1Key, true);
+  ASSERT_TRUE(PumpUntil(timers, [&] { return opened.size() >= 2; }));
+  EXPECT_EQ(opened[1], "C:\\Kipstash\\Divuriz.hlp");
+  // Once per key.
+  PumpFor(timers, std::chrono::milliseconds(100));
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(Win32FormHostTest, ClosingASecondWindowClosesThatWindowOnly) {

@@ -376,7 +376,7 @@ LRESULT Win32Window::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_HELP:
-      process_.openHelp(handle());
+      // The system's echo of an F1 that was already handled as a key.
       return TRUE;
     default:
       break;
