@@ -31,7 +31,8 @@ click_control 1 $(ctrlclips_rect 1)
 # The paste minimises Kipstash and types into notepad.
 driver wait-state "$CAPTION" minimized 10 >/dev/null || fail "Kipstash did not minimise on paste"
 # The paste keystroke follows the click's restore a moment later.
-wait_notepad_text "typed-Clicked into notepad" "notepad's text after the click"
+wait_notepad_text "typed-Clicked into notepad" 10
+echo "ok: notepad's text after the click"
 screenshot click_paste
 expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
 echo "click paste: all checks passed"

@@ -53,7 +53,8 @@ screenshot filing_clips
 start_notepad
 xdotool type --delay 20 "a"
 xdotool key alt+c
-wait_notepad_text "aFiled clip" "Alt+C in notepad"
+wait_notepad_text "aFiled clip" 10
+echo "ok: Alt+C in notepad"
 
 # Hotkey group 2 chosen from the list that "Change" opens: Alt+C is notepad's again.
 bring_up_kipstash
@@ -79,7 +80,8 @@ xdotool key alt+c
 # the text shows that Alt+C pasted nothing.
 xdotool key Escape
 xdotool key ctrl+1
-wait_notepad_text "bFiled clip" "Alt+C in notepad after the group switch"
+wait_notepad_text "bFiled clip" 10
+echo "ok: Alt+C in notepad after the group switch"
 
 # Group 2 renamed in its name box; the name is there after a restart.
 bring_up_kipstash

@@ -326,19 +326,6 @@ int ListEntry(const Args& a) {
   return 0;
 }
 
-// Waits until the first edit control of a window (notepad's text) holds TEXT; reading it
-// does not touch the clipboard.
-int WaitEditText(const Args& a) {
-  Win32Windows windows;
-  std::string text;
-  const bool found = WaitFor(std::atof(a[2].c_str()), [&] {
-    const WindowHandle window = windows.findByCaption(a[0]);
-    return window && (text = EditText(window)) == a[1];
-  });
-  std::printf("text=%s\n", text.c_str());
-  return found ? 0 : 1;
-}
-
 int WaitGone(const Args& a) {
   Win32Windows windows;
   const bool gone = WaitFor(std::atof(a[1].c_str()), [&] { return windows.findByCaption(a[0]) == 0; });
@@ -417,7 +404,6 @@ const std::map<std::string, Command>& Commands() {
       {"wait-window", {2, "CAPTION SECONDS         wait for a top-level window, describe it", WaitWindow}},
       {"client", {1, "CAPTION                     the client area's screen place and the DPI", Client}},
       {"list-entry", {2, "CAPTION INDEX           the screen centre of a shown list's entry", ListEntry}},
-      {"wait-edit-text", {3, "CAPTION TEXT SECONDS  wait until the window's edit control holds TEXT", WaitEditText}},
       {"wait-gone", {2, "CAPTION SECONDS           wait until no window has the caption", WaitGone}},
       {"wait-state", {3, "CAPTION STATE SECONDS    wait for normal/minimized/maximized", WaitState}},
       {"syscommand", {2, "CAPTION close|minimize|maximize|restore   as the caption buttons do", SysCommandTo}},

@@ -215,30 +215,6 @@ Rect ShownListEntry(WindowHandle window, int index) {
 }
 
 namespace {
-BOOL CALLBACK FindEdit(HWND hwnd, LPARAM data) {
-  char name[32] = {};
-  GetClassNameA(hwnd, name, sizeof name);
-  if (lstrcmpiA(name, "Edit") == 0) {
-    *reinterpret_cast<HWND*>(data) = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-}  // namespace
-
-std::string EditText(WindowHandle window) {
-  HWND edit = nullptr;
-  EnumChildWindows(ToHwnd(window), FindEdit, reinterpret_cast<LPARAM>(&edit));
-  if (!edit) return {};
-  const LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT got = SendMessageA(edit, WM_GETTEXT, static_cast<WPARAM>(length + 1),
-                                   reinterpret_cast<LPARAM>(text.data()));
-  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  return text;
-}
-
-namespace {
 HMENU SubMenu(WindowHandle window, int top) {
   HMENU bar = GetMenu(ToHwnd(window));
   return bar ? GetSubMenu(bar, top) : nullptr;

@@ -63,9 +63,6 @@ Rect ClientScreenRect(WindowHandle window);
 // The screen rectangle of entry `index` of the first shown list box in `window`; empty
 // when there is none.
 Rect ShownListEntry(WindowHandle window, int index);
-// The text of the first edit control in `window` (notepad's document), read as the system
-// hands it to any program.
-std::string EditText(WindowHandle window);
 // Item `item` of menu `top` of the window's menu bar: its text, state, and choosing it as
 // the system does when the user clicks it (WM_COMMAND with its id).
 std::string MenuItemText(WindowHandle window, int top, int item);
