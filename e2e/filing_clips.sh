@@ -57,8 +57,7 @@ wait_notepad_text "aFiled clip" 10
 echo "ok: Alt+C in notepad"
 
 # Hotkey group 2 chosen from the list that "Change" opens: Alt+C is notepad's again.
-bring_up_kipstash
-click_control 1 $(HotPageChange_rect)
+click_in_kipstash 1 $(HotPageChange_rect)
 entry=""
 for _ in $(seq 50); do
   entry=$(driver list-entry "$CAPTION" 1) && break
@@ -84,8 +83,7 @@ wait_notepad_text "bFiled clip" 10
 echo "ok: Alt+C in notepad after the group switch"
 
 # Group 2 renamed in its name box; the name is there after a restart.
-bring_up_kipstash
-click_control 1 $(Hotpagename_rect)
+click_in_kipstash 1 $(Hotpagename_rect)
 xdotool key ctrl+a
 xdotool type --delay 20 "Work snippets"
 xdotool key Return

@@ -42,6 +42,19 @@ drag_control() {
   xdotool mouseup "$button"
 }
 
+# click_in_kipstash BUTTON RECT...: a click on a control of the main window, brought up and
+# in front first; the click must leave it in front (the keys typed next are for it).
+click_in_kipstash() {
+  local attempt
+  for attempt in 1 2 3; do
+    bring_up_kipstash
+    click_control "$@"
+    [ "$(value foreground "$(driver wait-window "$CAPTION" 1)")" = yes ] && return 0
+    echo "(Kipstash lost the front to another window: once more)"
+  done
+  fail "Kipstash does not stay in front"
+}
+
 # bring_up_kipstash: the main window restored and in front.
 bring_up_kipstash() {
   driver syscommand "$CAPTION" restore >/dev/null || fail "no window '$CAPTION'"
