@@ -95,6 +95,10 @@ struct AppState {
   std::deque<PasteRequest> PasteRequests;
   bool PasteRunning = false;
 
+  // A journalled file step was decided but a failure kept it from finishing: the next step
+  // finishes it first (store/file_step.h).
+  bool StepPending = false;
+
   // Viewer hand-over.
   std::int16_t PasteIntoViewer = 0;
   std::int16_t EditKind = 0;
