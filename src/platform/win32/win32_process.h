@@ -17,6 +17,8 @@ class Win32Process : public Process {
   void quit() override;
   // Never throws: it is the last resort of every catch.
   void reportFailure(const std::string& what) noexcept override;
+  std::unique_ptr<InstanceClaim> claimProgramFolder(const std::string& folder) override;
+  void pause(int ms) override;
 
   const std::string& helpFile() const { return helpFile_; }
   // Opens the help file with the program the system associates with it; beeps when there
