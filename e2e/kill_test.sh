@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The kill test: Kipstash is killed at random moments (TerminateProcess: none of its own
+# code runs any more) while it captures copies of random sizes, 1 KB to 16 MB, and is
+# started again each time. After every restart the folder is judged (e2e/check): nothing
+# half-written or staged left over, the count and titles agreeing with the clip files,
+# every clip byte-exact to the copy it names, and no clip known to be stored lost. At the
+# end two clips are pasted and must come back byte-exact.
+#
+# KIP_KILL_CYCLES kills (default 10; scripts/kill-test.sh runs 200). KIP_KILL_SEED makes a
+# run repeatable.
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/clips.sh"
+
+cycles=${KIP_KILL_CYCLES:-10}
+RANDOM=${KIP_KILL_SEED:-$$}
+check="$E2E_REPO/build/native/kip_folder_check"
+[ -x "$check" ] || fail "no $check: run scripts/build.sh"
+
+folder=$(fresh_folder)
+stored="$folder/../kill_test.stored"
+: >"$stored"
+# Clips survive a restart (the list is cleared only by Ctrl+0); no welcome window.
+settings=$(settings_hex 1)
+write_hex "$folder/DivUrizs.ini" "${settings:0:40}0100${settings:44}"
+
+# start_and_wait: starts Kipstash and waits until it shows its window (start-up done).
+start_and_wait() {
+  start_kipstash "$folder"
+  local info=""
+  for _ in $(seq 120); do
+    info=$(driver wait-window "$CAPTION" 1) && [ "$(value visible "$info")" = yes ] && return 0
+    sleep 0.5
+  done
+  fail "Kipstash did not come up: $info"
+}
+
+seed=0
+bytes=0
+started=$SECONDS
+for ((cycle = 1; cycle <= cycles; cycle++)); do
+  start_and_wait
+  verdict=$("$check" "$folder" "$stored") || fail "after kill $((cycle - 1)): $verdict"
+  # A copy of 1 KB to 16 MB, then a kill at a random moment within the next 2 s: before,
+  # during or after its capture.
+  seed=$((seed + 1))
+  size=$(((1024 << (RANDOM % 15)) + RANDOM % 1024))
+  bytes=$((bytes + size))
+  driver set-pattern "$seed" "$size" >/dev/null || fail "could not copy $size bytes"
+  sleep "$((RANDOM % 2)).$((RANDOM % 10))"
+  driver kill "$CAPTION" >/dev/null || fail "could not kill Kipstash"
+  driver wait-gone "$CAPTION" 20 >/dev/null || fail "Kipstash is still there after the kill"
+  echo "kill $cycle: copy $seed of $size bytes; before it: $verdict"
+done
+
+start_and_wait
+verdict=$("$check" "$folder" "$stored") || fail "after the last kill: $verdict"
+echo "after the last kill: $verdict"
+count=$(clip_count "$folder")
+[ "$count" -gt 0 ] || fail "no clip stored in $cycles kills"
+# The oldest and the newest clip pasted back, byte for byte.
+for key in 1 "$count"; do
+  driver set-text "placeholder" >/dev/null
+  xdotool key "ctrl+$key"
+  pasted=""
+  for _ in $(seq 40); do
+    pasted=$(driver check-pattern) && break
+    sleep 0.25
+  done
+  expect "Ctrl+$key restores its copy byte-exact" "$(value pattern "$pasted")" yes
+done
+[ ! -f "$folder/Kipstash-failures.log" ] || cat "$folder/Kipstash-failures.log"
+echo "kill test: $cycles kills, $seed copies, $((bytes / 1048576)) MB, $((SECONDS - started)) s: nothing lost"
