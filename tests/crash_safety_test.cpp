@@ -153,20 +153,35 @@ struct Outcome {
   std::vector<std::string> failures;
 };
 
+enum class Fault { Kill, FailOnce };
+
 Outcome RunKilled(const test::TempFolder& base, const Step& step, long kill,
-                  std::uint64_t* changes = nullptr) {
+                  std::uint64_t* changes = nullptr, Fault fault = Fault::Kill) {
   Machine run;
   for (const auto& name : base.files()) run.folder.write(name, base.read(name));
   run.start();
   const auto before = run.sim.files.changes();
-  if (kill >= 0) run.sim.files.killAfter(static_cast<std::uint64_t>(kill));
+  if (kill >= 0 && fault == Fault::Kill) run.sim.files.killAfter(static_cast<std::uint64_t>(kill));
+  if (kill >= 0 && fault == Fault::FailOnce)
+    run.sim.files.failOnceAfter(static_cast<std::uint64_t>(kill));
   try {
     step(run);
   } catch (const platform::FileError&) {
-    // The kill, seen by a step called without its handler's Guarded.
-    if (!run.sim.files.killed()) throw;
+    // The fault, seen by a step called without its handler's Guarded.
   }
   if (changes) *changes = run.sim.files.changes() - before;
+  if (fault == Fault::FailOnce) {
+    // The program goes on: the next tick finishes what the failure interrupted, and what it
+    // shows agrees with the files.
+    run.sim.desktop.advance(1000);
+    const Snapshot onDisk = Take(run.folder);
+    EXPECT_EQ(onDisk.count, run.state().ClipCount);
+    for (int i = 0; i < onDisk.count && i < 9; ++i)
+      EXPECT_EQ(onDisk.clipTitles[i], run.state().ClipTitles[i].Title) << "slot " << i;
+    EXPECT_EQ(onDisk.hotTitles.size(), 23u);
+    for (int i = 0; i < 23; ++i) EXPECT_EQ(onDisk.hotTitles[i], run.state().HotTitles[i].Title);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(onDisk.libTitles[i], run.state().LibTitles[i].Title);
+  }
   run.program.reset();
   run.sim.files.heal();
   const std::size_t failuresBefore = run.sim.desktop.failures().size();
@@ -262,6 +277,28 @@ TEST(CrashSafety, AKillAtEveryChangeLeavesEachStepUndoneOrDoneWhole) {
       }
       // What start-up repaired is said once.
       EXPECT_LE(outcome.failures.size(), 1u);
+    }
+  }
+}
+
+TEST(CrashSafety, AFailureAtEveryChangeLeavesTheStepUndoneOrDoneAndTheStateAgreeing) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Machine prepared;
+    Prepare(prepared, c.clips);
+    const Outcome untouched = RunKilled(prepared.folder, [](Machine&) {}, -1);
+    std::uint64_t changes = 0;
+    const Outcome done = RunKilled(prepared.folder, c.step, -1, &changes);
+    const Outcome other = c.alsoSound ? RunKilled(prepared.folder, c.alsoSound, -1) : done;
+    for (std::uint64_t fail = 0; fail < changes; ++fail) {
+      SCOPED_TRACE("failed at change " + std::to_string(fail) + " of " + std::to_string(changes));
+      const Outcome outcome =
+          RunKilled(prepared.folder, c.step, static_cast<long>(fail), nullptr, Fault::FailOnce);
+      // A capture that failed is tried again by the next tick: it ends stored.
+      if (c.captures)
+        EXPECT_TRUE(outcome.files == done.files || outcome.files == other.files);
+      else
+        EXPECT_TRUE(outcome.files == done.files || outcome.files == untouched.files);
     }
   }
 }

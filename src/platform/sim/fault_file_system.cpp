@@ -66,6 +66,7 @@ void FaultFileSystem::heal() {
   failingCreate_.clear();
   killArmed_ = false;
   killed_ = false;
+  failArmed_ = false;
 }
 
 void FaultFileSystem::change(const std::string& path) {
@@ -76,6 +77,13 @@ void FaultFileSystem::change(const std::string& path) {
       throw FileError(path, "the process is killed here");
     }
     --killBudget_;
+  }
+  if (failArmed_) {
+    if (failBudget_ == 0) {
+      failArmed_ = false;
+      throw FileError(path, "cannot change the file (injected)");
+    }
+    --failBudget_;
   }
   ++changes_;
 }

@@ -33,6 +33,12 @@ class FaultFileSystem : public FileSystem {
     killArmed_ = true;
   }
   bool killed() const { return killed_; }
+  // One failure: after `changes` more changes the next one fails (a full disk, a file in
+  // use), and the ones after it succeed again.
+  void failOnceAfter(std::uint64_t changes) {
+    failBudget_ = changes;
+    failArmed_ = true;
+  }
   // The changes made so far.
   std::uint64_t changes() const { return changes_; }
   void heal();
@@ -55,6 +61,8 @@ class FaultFileSystem : public FileSystem {
   // Counts a change about to happen to `path`; throws when the process is killed.
   void change(const std::string& path);
   bool killArmed_ = false;
+  bool failArmed_ = false;
+  std::uint64_t failBudget_ = 0;
   bool killed_ = false;
   std::uint64_t killBudget_ = 0;
   std::uint64_t changes_ = 0;
