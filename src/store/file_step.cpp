@@ -35,7 +35,13 @@ void RotateClipSlots(platform::FileSystem& files, const std::string& appPath,
   }
   const std::string work = appPath + staged;
   if (from == 0 && !files.exists(work)) return;  // every rename has happened
-  for (int n = from; n < kLastSlot; ++n) files.rename(slot(n + 1), slot(n));
+  for (int n = from; n < kLastSlot; ++n) {
+    // A slot file that someone else removed meanwhile leaves its slot empty.
+    if (files.exists(slot(n + 1)))
+      files.rename(slot(n + 1), slot(n));
+    else
+      DeleteIfPresent(files, slot(n));
+  }
   if (files.exists(work)) files.rename(work, slot(kLastSlot));
 }
 
