@@ -8,7 +8,7 @@
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
 #include "ui/main/program.h"
 
 using namespace kip;

@@ -14,7 +14,7 @@
 #include "platform/sim/sim_hooks.h"
 #include "store/clip_file.h"
 #include "store/file_step.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
 #include "ui/main/program.h"
 
 using namespace kip;

@@ -16,7 +16,7 @@
 #include "store/title_files.h"
 #include "platform/sim/sim_platform.h"
 #include "support/temp_folder.h"
-#include "ui/main/edit.h"
+#include "ui/main/main_window.h"
 #include "ui/main/program.h"
 
 namespace kip {
@@ -268,8 +268,9 @@ TEST(CrashSafety, AKillAtEveryChangeLeavesEachStepUndoneOrDoneWhole) {
       const bool undone = outcome.files == untouched.files || outcome.files == other.files;
       // A copy whose capture had begun is stamped only once it is stored. (Killed before
       // that, it is content the next start finds on the clipboard, which it marks as known.)
-      if (c.captures && kill > 0 && outcome.stamped)
+      if (c.captures && kill > 0 && outcome.stamped) {
         EXPECT_TRUE(outcome.files == done.files || outcome.files == other.files);
+      }
       if (!undone && outcome.files != done.files) {
         ADD_FAILURE() << "neither undone nor done: " << testing::PrintToString(outcome.files)
                       << "\nundone: " << testing::PrintToString(untouched.files)
@@ -295,10 +296,11 @@ TEST(CrashSafety, AFailureAtEveryChangeLeavesTheStepUndoneOrDoneAndTheStateAgree
       const Outcome outcome =
           RunKilled(prepared.folder, c.step, static_cast<long>(fail), nullptr, Fault::FailOnce);
       // A capture that failed is tried again by the next tick: it ends stored.
-      if (c.captures)
+      if (c.captures) {
         EXPECT_TRUE(outcome.files == done.files || outcome.files == other.files);
-      else
+      } else {
         EXPECT_TRUE(outcome.files == done.files || outcome.files == untouched.files);
+      }
     }
   }
 }
@@ -324,7 +326,9 @@ TEST(CrashSafety, AMigrationKilledAtAnyChangeIsResumedByTheNextStart) {
     EXPECT_EQ(run.folder.read(names::HotTitles(0)), std::string(kHotSlots * 64, 'T'));
     for (int n = 0; n < kHotSlots; ++n) {
       EXPECT_FALSE(run.folder.exists(names::OldPermClip(n))) << n;
-      if (n % 5 != 0) EXPECT_EQ(run.folder.read(names::HotClip(0, n)), "old clip " + std::to_string(n));
+      if (n % 5 != 0) {
+        EXPECT_EQ(run.folder.read(names::HotClip(0, n)), "old clip " + std::to_string(n));
+      }
     }
     EXPECT_FALSE(run.folder.exists(names::kOldPermTitles));
     ExpectNothingLeftOver(run.folder);

@@ -142,7 +142,7 @@ TEST_F(StartUpTest, WhatAKilledRunLeftIsRepairedAndReportedOnce) {
 
   startProgram();
   EXPECT_EQ(folder.read("Kiplib0.3"), "copied clip");
-  for (const std::string name : {store::names::kCaptureWork, std::string("Kiptemp.dat.new"),
+  for (const std::string& name : {store::names::kCaptureWork, std::string("Kiptemp.dat.new"),
                                  std::string("Kiplib0.3.new"), store::names::kStepJournal})
     EXPECT_FALSE(folder.exists(name)) << name;
   EXPECT_TRUE(folder.exists("notes.new"));
