@@ -57,16 +57,24 @@ verdict=$("$check" "$folder" "$stored") || fail "after the last kill: $verdict"
 echo "after the last kill: $verdict"
 count=$(clip_count "$folder")
 [ "$count" -gt 0 ] || fail "no clip stored in $cycles kills"
-# The oldest and the newest clip pasted back, byte for byte.
+# The oldest and the newest clip pasted back, byte for byte (no copy is made meanwhile: it
+# would be captured and move the list).
+seeds=(${verdict#*seeds=})
 for key in 1 "$count"; do
-  driver set-text "placeholder" >/dev/null
+  want=${seeds[$((key - 1))]}
   xdotool key "ctrl+$key"
   pasted=""
   for _ in $(seq 40); do
-    pasted=$(driver check-pattern) && break
+    pasted=$(driver check-pattern) || true
+    [ "$(value seed "$pasted")" = "$want" ] && break
     sleep 0.25
   done
-  expect "Ctrl+$key restores its copy byte-exact" "$(value pattern "$pasted")" yes
+  expect "Ctrl+$key restores copy $want" "$(value seed "$pasted")" "$want"
+  expect "Ctrl+$key restores copy $want byte-exact" "$(value pattern "$pasted")" yes
 done
-[ ! -f "$folder/Kipstash-failures.log" ] || cat "$folder/Kipstash-failures.log"
-echo "kill test: $cycles kills, $seed copies, $((bytes / 1048576)) MB, $((SECONDS - started)) s: nothing lost"
+log="$folder/Kipstash-failures.log"
+[ ! -f "$log" ] || cat "$log"
+# Kills that cut a capture or a step short, as the starts after them found.
+repairs=$( (grep -c "start-up repaired" "$log" 2>/dev/null) || true)
+echo "kill test: $cycles kills (${repairs:-0} cut a capture or step short), $seed copies," \
+  "$((bytes / 1048576)) MB, $((SECONDS - started)) s: nothing lost"
