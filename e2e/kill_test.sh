@@ -45,9 +45,29 @@ for ((cycle = 1; cycle <= cycles; cycle++)); do
   seed=$((seed + 1))
   size=$(((1024 << (RANDOM % 15)) + RANDOM % 1024))
   bytes=$((bytes + size))
+  # Every other kill is aimed: a watcher waits for the capture's working file or the step's
+  # journal to appear and kills a random few microseconds after, inside the capture or the
+  # step; the others fall at a random moment within 2 s of the copy.
+  aimed=""
+  if ((cycle % 2 == 0)); then
+    files=("Kiptemp.tmp" "Kipjournal.dat")
+    aimed="$folder/${files[$((RANDOM % 2))]}"
+    watching="$folder/../kill_test.watching"
+    wine "$KIP_E2E_DRIVER" kill-when "$CAPTION" "$(winepath -w "$aimed")" \
+      "$(((RANDOM % 4) * (RANDOM % 2000)))" 8000 >"$watching" 2>/dev/null &
+    watcher=$!
+    # The watcher must be watching before the copy is made.
+    for _ in $(seq 100); do grep -q watching= "$watching" 2>/dev/null && break; sleep 0.1; done
+    grep -q watching=yes "$watching" || fail "the kill could not be aimed"
+  fi
   driver set-pattern "$seed" "$size" >/dev/null || fail "could not copy $size bytes"
-  sleep "$((RANDOM % 2)).$((RANDOM % 10))"
-  driver kill "$CAPTION" >/dev/null || fail "could not kill Kipstash"
+  if [ -n "$aimed" ]; then
+    wait "$watcher" || true
+    driver wait-gone "$CAPTION" 0 >/dev/null || driver kill "$CAPTION" >/dev/null || true
+  else
+    sleep "$((RANDOM % 2)).$((RANDOM % 10))"
+    driver kill "$CAPTION" >/dev/null || fail "could not kill Kipstash"
+  fi
   driver wait-gone "$CAPTION" 20 >/dev/null || fail "Kipstash is still there after the kill"
   echo "kill $cycle: copy $seed of $size bytes; before it: $verdict"
 done

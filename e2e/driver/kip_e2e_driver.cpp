@@ -423,6 +423,17 @@ int WaitMenu(const Args& a) {
   return open ? 0 : 1;
 }
 
+int KillWhen(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  std::printf("watching=%s\n", window ? "yes" : "no");
+  std::fflush(stdout);
+  const bool killed = window && KillWindowProcessWhen(window, a[1], std::atoi(a[2].c_str()),
+                                                      std::atoi(a[3].c_str()));
+  std::printf("killed=%s\n", killed ? "yes" : "no");
+  return killed ? 0 : 1;
+}
+
 int Count(const Args& a) {
   std::printf("windows=%d\nprocesses=%d\n", CountWindows(a[0]), CountProcesses(a[1]));
   return 0;
@@ -467,6 +478,7 @@ const std::map<std::string, Command>& Commands() {
       {"wait-edit-text", {3, "CAPTION TEXT SECONDS  wait until the window's edit control holds TEXT", WaitEditText}},
       {"wait-menu", {1, "SECONDS                   wait until a menu is open", WaitMenu}},
       {"kill", {1, "CAPTION                        end the window's process at once", Kill}},
+      {"kill-when", {4, "CAPTION FILE MICROSECONDS MS   kill once FILE exists and MICROSECONDS passed", KillWhen}},
       {"count", {2, "CAPTION EXE                   windows with the caption, processes of EXE", Count}},
       {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
   };

@@ -82,6 +82,37 @@ bool KillWindowProcess(WindowHandle window) {
   return ended;
 }
 
+bool KillWindowProcessWhen(WindowHandle window, const std::string& file, int delayMicroseconds,
+                           int timeoutMs) {
+  const DWORD id = WindowProcessId(window);
+  if (id == 0) return false;
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  if (!process) return false;
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  auto elapsedUs = [&] {
+    QueryPerformanceCounter(&now);
+    return (now.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart;
+  };
+  bool seen = false;
+  while (elapsedUs() < static_cast<LONGLONG>(timeoutMs) * 1000) {
+    if (GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      seen = true;
+      break;
+    }
+  }
+  bool ended = false;
+  if (seen) {
+    QueryPerformanceCounter(&start);
+    while (elapsedUs() < delayMicroseconds) {
+    }
+    ended = TerminateProcess(process, 9) && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+  }
+  CloseHandle(process);
+  return ended;
+}
+
 namespace {
 struct CaptionSearch {
   const std::string* caption;

@@ -40,6 +40,11 @@ bool KillWindowProcess(WindowHandle window);
 std::string EditText(WindowHandle window);
 // Whether a menu is open (a visible pop-up menu window) anywhere on the desktop.
 bool MenuOpen();
+// Ends the window's process (as KillWindowProcess) once `file` exists and `delayMicroseconds`
+// more have passed: a kill aimed at a moment the process marks by a file. False when the
+// file did not appear within `timeoutMs` (the process is then left running).
+bool KillWindowProcessWhen(WindowHandle window, const std::string& file, int delayMicroseconds,
+                           int timeoutMs);
 // The number of top-level windows with this caption.
 int CountWindows(const std::string& caption);
 // The number of running processes whose program file has this name ("Kipstash.exe").
