@@ -34,11 +34,23 @@ start_and_wait() {
   fail "Kipstash did not come up: $info"
 }
 
+# wait_idle: waits until the clipboard's content carries the marker. A copy whose capture a
+# kill cut short is captured again after the restart; the marker is placed once it is
+# stored, so from then on the program has nothing to do and the folder may be judged.
+wait_idle() {
+  for _ in $(seq 100); do
+    [ "$(value bytes "$(driver format-bytes DivUrizsxx)")" = 6f6b ] && return 0
+    sleep 0.2
+  done
+  fail "the clipboard's content was not stamped"
+}
+
 seed=0
 bytes=0
 started=$SECONDS
 for ((cycle = 1; cycle <= cycles; cycle++)); do
   start_and_wait
+  wait_idle
   verdict=$("$check" "$folder" "$stored") || fail "after kill $((cycle - 1)): $verdict"
   # A copy of 1 KB to 16 MB, then a kill at a random moment within the next 2 s: before,
   # during or after its capture.
@@ -73,6 +85,7 @@ for ((cycle = 1; cycle <= cycles; cycle++)); do
 done
 
 start_and_wait
+wait_idle
 verdict=$("$check" "$folder" "$stored") || fail "after the last kill: $verdict"
 echo "after the last kill: $verdict"
 count=$(clip_count "$folder")
