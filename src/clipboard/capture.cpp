@@ -136,6 +136,12 @@ void CheckClipboard(Context& context) {
     state.CaptureAgain = true;
     return;
   }
+  // A step a failure interrupted is finished (at the next tick) before anything new is
+  // stored.
+  if (state.StepPending &&
+      !GuardedOnce(context, "finishing an interrupted step",
+                   [&] { FinishInterruptedStep(state, context.platform.files); }))
+    return;
   const std::uint32_t sequence = context.platform.clipboard.sequenceNumber();
   if (sequence == state.SeenSequence) return;
   // Stored already: only the stamp is missing.
@@ -143,11 +149,6 @@ void CheckClipboard(Context& context) {
     StampStoredContent(context, sequence);
     return;
   }
-  // A step a failure interrupted is finished before anything new is stored.
-  if (state.StepPending &&
-      !GuardedOnce(context, "finishing an interrupted step",
-                   [&] { FinishInterruptedStep(state, context.platform.files); }))
-    return;
   StartCapture(context);
 }
 
