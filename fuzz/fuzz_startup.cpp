@@ -5,6 +5,7 @@
 
 #include "clipboard/restore.h"
 #include "fuzz_folder.h"
+#include "platform/sim/sim_background.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
@@ -18,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::sim::MemoryFileSystem files;
   platform::sim::SimDesktop desktop;
   platform::sim::SimHooks hooks;
+  platform::sim::SimBackground background;
   desktop.setHooks(&hooks);
   hooks.setScreen(&desktop);
   platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
-                              desktop,   desktop, desktop, hooks};
+                              desktop,   desktop, desktop, hooks,   background};
   desktop.setProgramFolder("/k/");
   fuzz::FillFolder(files, "/k/", data, size);
 

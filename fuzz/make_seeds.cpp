@@ -9,6 +9,7 @@
 #include "clipboard/capture.h"
 #include "core/clip_filing.h"
 #include "fuzz_folder.h"
+#include "platform/sim/sim_background.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
@@ -47,10 +48,11 @@ int main(int argc, char** argv) {
   platform::sim::MemoryFileSystem files;
   platform::sim::SimDesktop desktop;
   platform::sim::SimHooks hooks;
+  platform::sim::SimBackground background;
   desktop.setHooks(&hooks);
   hooks.setScreen(&desktop);
   platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
-                              desktop,   desktop, desktop, hooks};
+                              desktop,   desktop, desktop, hooks,   background};
   const std::string folder = "/k/";
   desktop.setProgramFolder(folder);
   auto snapshot = [&](const std::string& as) {
