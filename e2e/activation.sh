@@ -59,7 +59,7 @@ for keys in shift+Insert ctrl+v; do
   expect_brought_up "$keys (either key)"
   minimize_kipstash
   focus_notepad
-  expect "$keys (either key): notepad's text" "$(notepad_text)" "$typed"
+  expect_notepad_text "$keys (either key): notepad's text" "$typed"
 done
 
 # Ctrl+V only: Shift+Insert is left to notepad, which pastes.
@@ -68,14 +68,13 @@ driver wait-gone "$CAPTION" 10 >/dev/null || fail "Kipstash did not close"
 write_hex "$folder/DivUrizs.ini" "$(settings_with_keys 1)"
 start_kipstash_and_wait "$folder"
 press_in_notepad shift+Insert
-wait_notepad_text "$typed$known" 10
-echo "ok: shift+Insert (Ctrl+V only): notepad's text"
+expect_notepad_text "shift+Insert (Ctrl+V only): notepad's text" "$typed$known"
 expect "shift+Insert (Ctrl+V only): Kipstash" "$(state_of_kipstash)" minimized
 press_in_notepad ctrl+v
 expect_brought_up "ctrl+v (Ctrl+V only)"
 minimize_kipstash
 focus_notepad
-expect "ctrl+v (Ctrl+V only): notepad's text" "$(notepad_text)" "$typed"
+expect_notepad_text "ctrl+v (Ctrl+V only): notepad's text" "$typed"
 
 # Edge clicks. The pointer's X position is the desktop's only where the Wine desktop sits at
 # the top-left corner of the X screen.
@@ -90,7 +89,7 @@ expect "Wine desktop on the X screen" \
 # up leaves the edges dead until the next monitor tick: first a wait for that.
 edge_click() {
   minimize_kipstash
-  sleep 1.2
+  wait_tick "$folder"
   xdotool mousemove "$3" "$4" click 1
   expect_stays_minimized "click at $3,$4"
   xdotool mousemove "$1" "$2" click 1
@@ -122,7 +121,7 @@ letters=abcdefghijklmnopqrstuvwxyz
 focus_notepad
 notepad_clear
 xdotool type --delay 20 "$letters"
-sleep 1.2
+wait_tick "$folder"
 xdotool mousemove 1 50 click 1
 expect_stays_minimized "click at 1,50"
 xdotool type --delay 20 "X"
@@ -133,9 +132,13 @@ screenshot activation
 minimize_kipstash
 # Notepad to the front by its title bar, which leaves the caret where it is.
 xdotool mousemove 300 10 click 1
-sleep 0.3
+wait_notepad_in_front
 xdotool type --delay 20 "Y"
-text=$(notepad_text)
+for _ in $(seq 50); do
+  text=$(notepad_text)
+  [[ "$text" == *Y ]] && break
+  sleep 0.2
+done
 if ! [[ "$text" =~ ^[a-z]+X[a-z]+Y$ && "${text//X/}" = "${letters}Y" ]]; then
   fail "notepad's text after clicks at x=1 (let through) and x=0 (kept from it): '$text'"
 fi

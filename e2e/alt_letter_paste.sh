@@ -25,13 +25,15 @@ start_notepad
 # Typing first shows that notepad's text has the keyboard focus.
 xdotool type --delay 20 "a"
 xdotool key alt+c
-sleep 1.5
+expect_notepad_text "notepad's text after Alt+C" "aHello from Alt+C"
 xdotool type --delay 20 "x"
 xdotool key alt+d
-sleep 1.5
 # A menu left open by Alt+D would take this key; Escape closes any menu first.
 xdotool key Escape
 xdotool type --delay 20 "y"
+expect_notepad_text "notepad's text" "aHello from Alt+Cxy"
+# Had Alt+D pasted its clip, the program would have restored it before capturing this copy.
+wait_tick "$folder"
 screenshot alt_letter_paste
-expect "notepad's text" "$(notepad_text)" "aHello from Alt+Cxy"
+expect "notepad's text after a tick" "$(notepad_text)" "aHello from Alt+Cxy"
 echo "alt+letter paste: all checks passed"

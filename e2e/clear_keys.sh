@@ -18,7 +18,7 @@ for word in one two; do
   wait_clip_count "$folder" $n 10
 done
 xdotool key ctrl+1
-sleep 1.5
+expect_notepad_text "notepad's text after Ctrl+1" aone
 driver set-text "three" >/dev/null
 wait_clip_count "$folder" 3 10
 expect "list kept across a paste" "$(clip_count "$folder")" 3
@@ -26,24 +26,32 @@ slot_has "$folder" 0 one || fail "Kiptemp.0 lost the first copy"
 
 xdotool key ctrl+0
 wait_clip_count "$folder" 0 10
-expect "clip files removed by Ctrl+0" "$(ls "$folder" | grep -c '^Kiptemp\.[0-8]$')" 0
+# The count is written first, the clip files are deleted after it: wait for that too.
+slot_files() { find "$folder" -maxdepth 1 -name 'Kiptemp.[0-8]' | wc -l; }
+for _ in $(seq 50); do [ "$(slot_files)" = 0 ] && break; sleep 0.2; done
+expect "clip files removed by Ctrl+0" "$(slot_files)" 0
 
 driver set-text "four" >/dev/null
 wait_clip_count "$folder" 1 10
 xdotool key ctrl+minus
-sleep 0.5
+# The key events reach the program before the news of a copy made after them: once this
+# copy is captured, Ctrl+minus has been handled.
 driver set-text "untouched" >/dev/null
-sleep 1.5
+wait_clip_count "$folder" 2 10
 before=$(value state "$(driver wait-window "$CAPTION" 1)")
 # Held down, Ctrl+1 must be down for the system too: nothing withheld it.
 xdotool keydown ctrl 1
-sleep 0.3
-state=$(value down "$(driver key-state 0x31)")
+state=no
+for _ in $(seq 25); do
+  state=$(value down "$(driver key-state 0x31)")
+  [ "$state" = yes ] && break
+  sleep 0.2
+done
 xdotool keyup 1 ctrl
-sleep 1.5
+# Had Ctrl+1 pasted, the program would have handled it before capturing this copy.
+wait_tick "$folder"
 screenshot clear_keys
 expect "Ctrl+1 reaches the application after Ctrl+minus" "$state" yes
-expect "clipboard after Ctrl+1" "$(value text "$(driver get-text)")" untouched
 expect "Kipstash stays as it was" "$(value state "$(driver wait-window "$CAPTION" 1)")" "$before"
 expect "notepad's text: only the paste of Ctrl+1 before Ctrl+minus" "$(notepad_text)" aone
 echo "clear keys: all checks passed"

@@ -20,19 +20,11 @@ expect "formats kept from notepad" "$(od -An -tx4 -j4 -N4 "$folder/Kiptemp.0" | 
 
 notepad_clear
 xdotool key ctrl+2
-sleep 1.5
+expect_notepad_text "notepad's text after Ctrl+2" beta
 screenshot ctrl_digit_paste
 expect "Kipstash window after the paste" "$(value state "$(driver wait-window "$CAPTION" 1)")" minimized
-expect "notepad's text after Ctrl+2" "$(notepad_text)" beta
-# Reading notepad's text copies a placeholder, then notepad's text: the first copy after the
-# paste started a new list, which holds those two (or only notepad's, when it replaced the
-# placeholder before that was read).
-for _ in $(seq 50); do
-  count=$(clip_count "$folder")
-  { [ "$count" = 1 ] || [ "$count" = 2 ]; } && slot_has "$folder" $((count - 1)) beta && break
-  sleep 0.2
-done
-slot_has "$folder" $((count - 1)) beta || fail "the list after the paste: $count clips, not ending in notepad's text"
-slot_has "$folder" 0 alpha && fail "the list after the paste still holds the first batch"
-echo "ok: the copy after the paste started a new list"
+# The first copy after the paste starts a new list.
+driver set-text "delta" >/dev/null
+wait_clip_count "$folder" 1 10
+slot_has "$folder" 0 delta || fail "Kiptemp.0 does not hold the first copy of the new list"
 echo "ctrl+digit paste: all checks passed"

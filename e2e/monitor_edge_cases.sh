@@ -14,7 +14,7 @@ wait_clip_count "$folder" 1 10
 for private in "Clipboard Viewer Ignore:01" "ExcludeClipboardContentFromMonitorProcessing:01" \
                "CanIncludeInClipboardHistory:00000000"; do
   driver copy-marked "secret password" "${private%%:*}" "${private##*:}" >/dev/null
-  sleep 2.5
+  quiet_for 2.5
   expect "private copy (${private%%:*}) not captured" "$(clip_count "$folder")" 1
   expect "private copy (${private%%:*}) not stamped" \
     "$(driver formats | grep -c DivUrizsxx || true)" 0
@@ -24,11 +24,17 @@ if grep -l -a -F "secret password" "$folder"/Kip* >/dev/null 2>&1; then
 fi
 echo "ok: the private text is in no file"
 
-# Kept open for three seconds: no tick can read it meanwhile.
-driver hold-copy "held open" 3 >/dev/null &
+# Kept open for four seconds: no tick can read it meanwhile. The count is read only while
+# the holder still holds the clipboard (it says so before it lets go).
+held="$folder/../held.out"
+wine "$KIP_E2E_DRIVER" hold-copy "held open" 4 >"$held" 2>/dev/null &
 holder=$!
-sleep 2.5
-expect "nothing captured while the clipboard is held" "$(clip_count "$folder")" 1
+for _ in $(seq 100); do grep -q holding=yes "$held" 2>/dev/null && break; sleep 0.1; done
+grep -q holding=yes "$held" || fail "the clipboard was not held"
+quiet_for 2
+count=$(clip_count "$folder")
+kill -0 "$holder" 2>/dev/null || fail "the holder let go before the check"
+expect "nothing captured while the clipboard is held" "$count" 1
 wait "$holder"
 wait_clip_count "$folder" 2 3
 slot_has "$folder" 1 "held open" || fail "Kiptemp.1 does not hold the copy"

@@ -71,7 +71,7 @@ expect "plain text restored" "$(value text "$(driver get-text)")" "$word"
 expect "marker on the restored clipboard" "$(value bytes "$(driver format-bytes DivUrizsxx)")" \
   "$(hex_text ok)"
 # Two monitor ticks: the restored clip is not taken for a new copy.
-sleep 2.2
+quiet_for 2.2
 expect "clip count after the restore" "$(clip_count "$folder")" 2
 
 paste_in_wordpad_expect_bold "$word" rich_text_roundtrip

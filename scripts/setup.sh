@@ -10,6 +10,7 @@ packages=(
   cmake make g++                         # the native build
   googletest libgtest-dev libgmock-dev   # test framework (sources for the Windows build)
   libbenchmark-dev
+  clang libclang-rt-14-dev               # the fuzz harnesses: libFuzzer and the sanitizers
 )
 
 sudo=()

@@ -54,6 +54,9 @@ fi
 summary+=("ok      build ($((SECONDS - start)) s)")
 
 run "native suite" 10m build/native/tests/kip_tests --gtest_brief=1
+# Every reader of stored data under libFuzzer for a few seconds (scripts/fuzz.sh SECONDS
+# runs them for longer).
+run "fuzz (5 s per harness)" 10m scripts/fuzz.sh 5
 
 # shellcheck source=scripts/wine-env.sh
 source scripts/wine-env.sh

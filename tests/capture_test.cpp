@@ -206,14 +206,55 @@ TEST_F(CaptureTest, ClipboardHeldElsewhereDelaysTheCaptureToTheFirstTickAfterRel
   EXPECT_EQ(state().ClipCount, 1);
 }
 
-TEST_F(CaptureTest, FailedMarkerAddsNoClipAndTheNextTickTriesAgain) {
+TEST_F(CaptureTest, ClipIsStoredBeforeItIsStampedAndAFailedMarkerIsPlacedByTheNextTick) {
   sim.clipboard.failAllocations(1);
   copyText("retry me");
-  EXPECT_EQ(state().ClipCount, 0);
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_EQ(countOnDisk(), 1);
+  EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
   EXPECT_FALSE(sim.clipboard.isOpen());
   tick();
-  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);  // stamped, not stored a second time
   EXPECT_EQ(title(0), MakeTitle(std::string("retry me\0", 9)));
+}
+
+TEST_F(CaptureTest, ClipboardHeldWhenTheClipIsStoredIsStampedLaterAndNotStoredAgain) {
+  sim.clipboard.holdOpenElsewhereAfterNextClose();
+  copyText("held after reading");
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  sim.clipboard.releaseElsewhere();
+  tick();
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+}
+
+TEST_F(CaptureTest, ContentReplacedWhileTheClipIsStoredIsNotStampedButCapturedNext) {
+  sim.clipboard.copyByOtherProgramAfterNextClose("second");
+  copyText("first");
+  tick();
+  EXPECT_EQ(state().ClipCount, 2);
+  EXPECT_EQ(title(0), MakeTitle(std::string("first\0", 6)));
+  EXPECT_EQ(title(1), MakeTitle(std::string("second\0", 7)));
+}
+
+TEST_F(CaptureTest, RepeatedFailureIsReportedOnceUntilItChanges) {
+  sim.files.failWritesAfter(0);
+  copyText("does not fit");
+  for (int i = 0; i < 5; ++i) tick();
+  EXPECT_EQ(sim.desktop.failures().size(), 1u);
+  EXPECT_FALSE(state().LastFailure.empty());
+  sim.files.heal();
+  tick();
+  EXPECT_EQ(state().ClipCount, 1);
+  EXPECT_TRUE(state().LastFailure.empty());
+  sim.files.failWritesAfter(0);
+  copyText("again too big");
+  tick();
+  EXPECT_EQ(sim.desktop.failures().size(), 2u);
 }
 
 TEST_F(CaptureTest, DiskFullIsReportedLeavesTheListIntactAndMonitoringGoesOn) {

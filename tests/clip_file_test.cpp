@@ -157,6 +157,21 @@ TEST_F(ClipFileTest, LyingCountsAndSizesStopTheReadWithoutOverreading) {
   }
 }
 
+TEST_F(ClipFileTest, ReaderStaysAtItsEndOnceItHasReportedDamage) {
+  // A name length beyond the file; what follows it would read as an entry of misaligned
+  // bytes if the reader went on from inside the broken one.
+  const std::string bytes = Bytes().i32(-1).i32(3).i32(0xC001).i32(40).i32(1).i32(0).i32(1)
+                                .text("x").i32(1).i32(0).i32(1).text("y");
+  folder.write("Kiptemp.0", bytes);
+  auto in = files->openRead(folder / "Kiptemp.0");
+  ClipFileReader reader(in.get());
+  ClipEntry entry;
+  EXPECT_FALSE(reader.next(entry));
+  EXPECT_TRUE(reader.damaged());
+  EXPECT_FALSE(reader.next(entry));
+  EXPECT_FALSE(reader.next(entry));
+}
+
 TEST_F(ClipFileTest, TextOnlyWithLyingLengthKeepsTheTextThatIsThere) {
   EXPECT_EQ(Read(Bytes().i32(-1).i32(-1).i32(1000).text("partial")).text, "partial");
   EXPECT_EQ(Read(Bytes().i32(-1).i32(-1).i32(-7).text("x")).text, "");

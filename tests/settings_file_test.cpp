@@ -18,6 +18,13 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   SettingsFileTest() { state.AppPath = folder.path(); }
   bool Load() { return LoadSettings(state, files, kOuterWidth, kOuterHeight); }
+  // As start-up does it: a first start or an older release's file migrates, then the whole
+  // file is written.
+  bool LoadAndMigrate() {
+    const bool migrate = Load();
+    if (migrate) CompleteMigration(state, files);
+    return migrate;
+  }
   std::string OnDisk() const { return folder.read(store::names::kSettings); }
 
   test::TempFolder folder;
@@ -36,7 +43,7 @@ std::string DefaultFile() {
 }
 
 TEST_F(SettingsFileTest, FirstStartWritesTheDefaultsAtOnceAndAsksForMigration) {
-  EXPECT_TRUE(Load());
+  EXPECT_TRUE(LoadAndMigrate());
   EXPECT_EQ(OnDisk(), DefaultFile());
   EXPECT_EQ(state.options, OptionsRecord{});
 }
@@ -66,7 +73,7 @@ TEST_F(SettingsFileTest, OlderReleaseFileKeepsItsOptionsAndGetsViewerDefaults) {
                               .i16(3).i16(0).i16(0).i16(1).i16(1).i16(1).i16(1);
   ASSERT_EQ(old.size(), 26u);
   folder.write(store::names::kSettings, old);
-  EXPECT_TRUE(Load());
+  EXPECT_TRUE(LoadAndMigrate());
   EXPECT_EQ(OnDisk().substr(0, 26), old);
   EXPECT_EQ(OnDisk().substr(26), DefaultFile().substr(26));
   EXPECT_EQ(state.options.LibPage, 3);
@@ -86,7 +93,7 @@ TEST_F(SettingsFileTest, DamagedShortFileKeepsItsWholeFieldsAndDefaultsTheRest) 
   for (const Case& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.length));
     folder.write(store::names::kSettings, stored.substr(0, c.length));
-    EXPECT_TRUE(Load());
+    EXPECT_TRUE(LoadAndMigrate());
     EXPECT_EQ(state.options.ClipColour, c.clipColour);
     EXPECT_EQ(state.options.KeysOption, c.keysOption);
     EXPECT_EQ(OnDisk().size(), kSettingsFileSize);
@@ -113,7 +120,7 @@ TEST_F(SettingsFileTest, GroupOutsideItsRangeIsReadAsTheFirstGroup) {
 }
 
 TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousFileIntact) {
-  Load();
+  LoadAndMigrate();
   const std::string before = OnDisk();
   state.viewer.HotPage = 5;
   files.failWritesAfter(10);
@@ -126,6 +133,31 @@ TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousFileIntact) {
   files.heal();
   SaveSettings(state, files);
   EXPECT_EQ(OnDisk().substr(42), Bytes().i16(5).str());
+}
+
+TEST_F(SettingsFileTest, MigrationThatFailsIsResumedAndTheFileKeepsTheOlderLayoutMeanwhile) {
+  const std::string old = DefaultFile().substr(0, kOptionsRecordSize);
+  folder.write(store::names::kSettings, old);
+  folder.write(store::names::kOldPermTitles, "titles");
+  folder.write(store::names::OldPermClip(4), "clip four");
+  files.failRenames(1);
+  EXPECT_TRUE(Load());
+  EXPECT_THROW(CompleteMigration(state, files), platform::FileError);
+  files.heal();
+  // An option saved meanwhile must not mark the migration as done.
+  state.options.BoldTitles = 1;
+  SaveSettings(state, files);
+  EXPECT_EQ(OnDisk().size(), kOptionsRecordSize);
+
+  AppState next;
+  next.AppPath = folder.path();
+  EXPECT_TRUE(LoadSettings(next, files, kOuterWidth, kOuterHeight));
+  EXPECT_EQ(next.options.BoldTitles, 1);
+  CompleteMigration(next, files);
+  EXPECT_EQ(folder.read(store::names::HotTitles(0)), "titles");
+  EXPECT_EQ(folder.read(store::names::HotClip(0, 4)), "clip four");
+  EXPECT_FALSE(folder.exists(store::names::kOldPermTitles));
+  EXPECT_EQ(OnDisk().size(), kSettingsFileSize);
 }
 
 }  // namespace

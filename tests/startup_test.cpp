@@ -4,6 +4,7 @@
 #include "core/settings_file.h"
 #include "core/startup.h"
 #include "store/file_names.h"
+#include "store/file_step.h"
 #include "support/sim_fixture.h"
 
 namespace kip {
@@ -113,6 +114,44 @@ TEST_F(StartUpTest, SecondCopyBringsTheFirstToTheFrontAndTouchesNothing) {
   EXPECT_EQ(folder.files(), before);
   EXPECT_EQ(folder.read("DivUrizs.ini"), "changed by the first copy");
   EXPECT_EQ(second.mainWindow().window(), nullptr);
+}
+
+TEST_F(StartUpTest, CopyStartedWhileAnotherIsStillStartingEndsWithoutTouchingAFile) {
+  // The other copy holds the folder but has no window yet (it is loading its files).
+  auto other = sim.desktop.claimProgramFolder(folder.path());
+  startProgram();
+  EXPECT_FALSE(started);
+  EXPECT_TRUE(folder.files().empty());
+  EXPECT_EQ(edit().window(), nullptr);
+  other.reset();
+  startProgram();
+  EXPECT_TRUE(started);
+}
+
+TEST_F(StartUpTest, WhatAKilledRunLeftIsRepairedAndReportedOnce) {
+  // A capture killed while it wrote its working file, a title file rewrite killed before
+  // its rename, and a decided drop that a kill cut short.
+  folder.write(store::names::kCaptureWork, "half a clip");
+  folder.write("Kiptemp.dat.new", "half a title file");
+  folder.write("Kiplib0.3.new", "copied clip");
+  const auto step = store::EncodeStep(
+      {{store::StepOperation::Kind::Move, "Kiplib0.3.new", "Kiplib0.3"}});
+  folder.write(store::names::kStepJournal, step);
+  folder.write("notes.new", "the user's own file");
+  sim.clipboard.otherProgramCopiesText("the copy being captured");
+
+  startProgram();
+  EXPECT_EQ(folder.read("Kiplib0.3"), "copied clip");
+  for (const std::string& name : {store::names::kCaptureWork, std::string("Kiptemp.dat.new"),
+                                 std::string("Kiplib0.3.new"), store::names::kStepJournal})
+    EXPECT_FALSE(folder.exists(name)) << name;
+  EXPECT_TRUE(folder.exists("notes.new"));
+  ASSERT_EQ(sim.desktop.failures().size(), 1u);
+  EXPECT_NE(sim.desktop.failures()[0].find("interrupted"), std::string::npos);
+  // The copy whose capture was cut short is not stamped: the monitor captures it now.
+  EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  sim.desktop.advance(1000);
+  EXPECT_EQ(state().ClipCount, 1);
 }
 
 TEST_F(StartUpTest, UnwritableFolderIsReportedAndTheProgramStillStarts) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -379,6 +380,89 @@ int ShiftInsert(const Args&) {
   return 0;
 }
 
+// A text of `size` bytes that names its seed and can be told from any other: "K" and the
+// seed in six digits, a space, then letters from a linear congruential generator seeded
+// with it (e2e/lib/kill_check.py makes the same).
+std::string Pattern(unsigned long seed, std::size_t size) {
+  char head[16];
+  std::snprintf(head, sizeof head, "K%06lu ", seed % 1000000);
+  std::string text(head);
+  std::uint32_t x = static_cast<std::uint32_t>(seed);
+  text.reserve(size);
+  while (text.size() < size) {
+    x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
+    text.push_back(static_cast<char>('a' + (x >> 16) % 26));
+  }
+  text.resize(size);
+  return text;
+}
+
+int SetPattern(const Args& a) {
+  const unsigned long seed = std::strtoul(a[0].c_str(), nullptr, 10);
+  const std::size_t size = std::strtoul(a[1].c_str(), nullptr, 10);
+  const bool placed = CopyFromOwnWindow({{kFormatText, TextBytes(Pattern(seed, size))}}, 0);
+  std::printf("placed=%s\n", placed ? "yes" : "no");
+  return placed ? 0 : 1;
+}
+
+// Whether the clipboard's plain text is exactly the pattern it names.
+int CheckPattern(const Args&) {
+  Win32Clipboard clipboard;
+  std::optional<std::string> text;
+  WaitFor(5, [&] { return (text = clipboard.getText()).has_value(); });
+  if (!text || text->size() < 8 || (*text)[0] != 'K') {
+    std::printf("pattern=no\n");
+    return 1;
+  }
+  const unsigned long seed = std::strtoul(text->substr(1, 6).c_str(), nullptr, 10);
+  const bool same = *text == Pattern(seed, text->size());
+  std::printf("seed=%lu\nsize=%zu\npattern=%s\n", seed, text->size(), same ? "yes" : "no");
+  return same ? 0 : 1;
+}
+
+int Kill(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  const bool killed = window && KillWindowProcess(window);
+  std::printf("killed=%s\n", killed ? "yes" : "no");
+  return killed ? 0 : 1;
+}
+
+// Waits until the edit text of the window with the caption is TEXT; prints what it is.
+int WaitEditText(const Args& a) {
+  Win32Windows windows;
+  std::string text;
+  const bool same = WaitFor(std::atof(a[2].c_str()), [&] {
+    const WindowHandle window = windows.findByCaption(a[0]);
+    text = window ? EditText(window) : std::string();
+    return text == a[1];
+  });
+  std::printf("text=%s\n", text.c_str());
+  return same ? 0 : 1;
+}
+
+int WaitMenu(const Args& a) {
+  const bool open = WaitFor(std::atof(a[0].c_str()), [] { return MenuOpen(); });
+  std::printf("menu=%s\n", open ? "open" : "closed");
+  return open ? 0 : 1;
+}
+
+int KillWhen(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  std::printf("watching=%s\n", window ? "yes" : "no");
+  std::fflush(stdout);
+  const bool killed = window && KillWindowProcessWhen(window, a[1], std::atoi(a[2].c_str()),
+                                                      std::atoi(a[3].c_str()));
+  std::printf("killed=%s\n", killed ? "yes" : "no");
+  return killed ? 0 : 1;
+}
+
+int Count(const Args& a) {
+  std::printf("windows=%d\nprocesses=%d\n", CountWindows(a[0]), CountProcesses(a[1]));
+  return 0;
+}
+
 int F32(const Args& a) {
   const float value = static_cast<float>(std::atof(a[0].c_str()));
   std::uint8_t bytes[4];
@@ -415,6 +499,13 @@ const std::map<std::string, Command>& Commands() {
       {"picture", {0, "                            the clipboard's picture in both metafile forms", Picture}},
       {"copies", {2, "COUNT MS                      COUNT copies of \"copy number N\", MS apart", Copies}},
       {"window-text", {1, "CAPTION               the text of the window's edit control", WindowText}},
+      {"set-pattern", {2, "SEED SIZE               a text of SIZE bytes made from SEED", SetPattern}},
+      {"check-pattern", {0, "                      whether the text on the clipboard is a whole pattern", CheckPattern}},
+      {"wait-edit-text", {3, "CAPTION TEXT SECONDS  wait until the window's edit control holds TEXT", WaitEditText}},
+      {"wait-menu", {1, "SECONDS                   wait until a menu is open", WaitMenu}},
+      {"kill", {1, "CAPTION                        end the window's process at once", Kill}},
+      {"kill-when", {4, "CAPTION FILE MICROSECONDS MS   kill once FILE exists and MICROSECONDS passed", KillWhen}},
+      {"count", {2, "CAPTION EXE                   windows with the caption, processes of EXE", Count}},
       {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
   };
   return commands;

@@ -54,11 +54,7 @@ start_kipstash_and_wait() {
 start_notepad() {
   (wine explorer /desktop="$KIP_DESKTOP" notepad >/dev/null 2>&1 &)
   driver wait-window "Untitled - Notepad" 60 >/dev/null || fail "notepad did not start"
-  for _ in $(seq 50); do
-    [ "$(value foreground "$(driver wait-window "Untitled - Notepad" 1)")" = yes ] && return 0
-    sleep 0.2
-  done
-  fail "notepad is not in front"
+  wait_notepad_in_front
 }
 
 # focus_notepad: gives notepad the focus again (a click into its text).
@@ -68,16 +64,14 @@ focus_notepad() {
   left=$(value left "$info")
   top=$(value top "$info")
   xdotool mousemove $((left + 100)) $((top + 120)) click 1
-  sleep 0.3
+  wait_notepad_in_front
 }
 
 # notepad_copy TEXT: replaces notepad's text with TEXT, selects it and copies it.
 notepad_copy() {
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
-  xdotool key ctrl+a
-  sleep 0.2
-  xdotool key ctrl+c
+  xdotool key ctrl+a ctrl+c
 }
 
 # notepad_clear: empties notepad's text.
@@ -86,20 +80,45 @@ notepad_clear() {
   xdotool key Delete
 }
 
-# notepad_text: what notepad holds, read by copying it over a placeholder. The copy is
-# itself captured by Kipstash (one more clip).
+# notepad_text: what notepad's text box holds, read from the control (not through the
+# clipboard, so reading it copies nothing).
 notepad_text() {
-  driver set-text "placeholder" >/dev/null
-  xdotool key ctrl+a
-  xdotool key ctrl+c
-  local got=placeholder
+  value text "$(driver wait-edit-text "Untitled - Notepad" "" 0)"
+}
+
+# expect_notepad_text WHAT TEXT: waits (up to 10 s) until notepad holds TEXT.
+expect_notepad_text() {
+  expect "$1" "$(value text "$(driver wait-edit-text "Untitled - Notepad" "$2" 10)")" "$2"
+}
+
+# wait_notepad_in_front: waits until notepad is the foreground window.
+wait_notepad_in_front() {
   for _ in $(seq 50); do
-    got=$(value text "$(driver get-text)")
-    [ "$got" != placeholder ] && break
+    [ "$(value foreground "$(driver wait-window "Untitled - Notepad" 1)")" = yes ] && return 0
     sleep 0.2
   done
-  [ "$got" = placeholder ] && got=""
-  printf '%s' "$got"
+  fail "notepad is not in front"
+}
+
+# wait_tick FOLDER: waits until the monitor has ticked: a probe copy is captured (it
+# replaces what the clipboard held).
+wait_tick() {
+  local probe="tick probe $RANDOM$RANDOM" slot
+  driver set-text "$probe" >/dev/null
+  for _ in $(seq 100); do
+    for slot in 0 1 2 3 4 5 6 7 8; do
+      slot_has "$1" "$slot" "$probe" && return 0
+    done
+    sleep 0.2
+  done
+  fail "the monitor did not capture a copy within 20 s"
+}
+
+# quiet_for SECONDS: for checks that something does NOT happen. There is no event to wait
+# for, so the program is given this long to do it anyway; a slow machine can only make such
+# a check pass without proving much, never fail.
+quiet_for() {
+  sleep "$1"
 }
 
 # slot_has FOLDER SLOT TEXT: whether clip file Kiptemp.SLOT holds TEXT, as ANSI or as

@@ -36,12 +36,13 @@ bold_in_rtf() {
 
 # paste_in_wordpad_expect_bold WORD SHOT: pastes with Edit > Paste (Wine's wordpad ignores
 # Shift+Insert; it pastes on Ctrl+V and through the menu only, so the keystroke Kipstash
-# sends pastes nothing there), then copies the whole document and checks WORD came out bold.
+# sends pastes nothing there; Ctrl+V is Kipstash's activation key), then copies the whole
+# document and checks WORD came out bold. Keys reach wordpad in the order typed, so the copy
+# follows the paste.
 paste_in_wordpad_expect_bold() {
   xdotool key alt+e
-  sleep 0.3
+  driver wait-menu 10 >/dev/null || fail "wordpad's Edit menu did not open"
   xdotool key p
-  sleep 0.5
   screenshot "$2"
   driver set-text "placeholder" >/dev/null
   xdotool key ctrl+a ctrl+c
@@ -55,9 +56,7 @@ paste_in_wordpad_expect_bold() {
 # copy_bold_in_wordpad WORD: types WORD into the (empty) document, makes it bold and copies it.
 copy_bold_in_wordpad() {
   xdotool type --delay 20 "$1"
-  xdotool key ctrl+a ctrl+b
-  sleep 0.2
-  xdotool key ctrl+c
+  xdotool key ctrl+a ctrl+b ctrl+c
 }
 
 # rtf_id: the number "Rich Text Format" has on the clipboard now.

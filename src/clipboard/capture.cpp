@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "clipboard/clip_placement.h"
 #include "clipboard/paste_queue.h"
-#include "core/clip_sets.h"
-#include "core/failure_report.h"
-#include "core/marker.h"
-#include "store/clip_file.h"
-#include "store/delete_if_present.h"
+#include "core/failure_notice.h"
+#include "core/file_steps.h"
 #include "store/file_names.h"
+#include "store/title_record.h"
 
 namespace kip {
 
@@ -18,54 +17,8 @@ namespace {
 
 const char* const kNonTextTitle = "Non Text Clip.";
 
-// Moves `from` to `to`; a missing `from` leaves `to` missing too (an empty slot).
-void MoveSlot(platform::FileSystem& files, const std::string& from, const std::string& to) {
-  if (files.exists(from))
-    files.rename(from, to);
-  else
-    store::DeleteIfPresent(files, to);
-}
-
-// The new clip becomes slot ClipCount, or slot 8 after the oldest has been dropped.
-void PlaceClip(Context& context, const std::string& title) {
-  auto& state = context.state;
-  auto& files = context.platform.files;
-  int slot = state.ClipCount;
-  if (slot >= kClipSlots) {
-    for (int i = 0; i < kClipSlots - 1; ++i) {
-      state.ClipTitles[i] = state.ClipTitles[i + 1];
-      MoveSlot(files, state.file(names::ClipSlot(i + 1)), state.file(names::ClipSlot(i)));
-    }
-    slot = kClipSlots - 1;
-  }
-  TitleRecord& record = state.ClipTitles[slot];
-  if (slot == kClipSlots - 1 && state.ClipCount >= kClipSlots) record = state.BlankTitle;
-  record.Title = title;
-  if (state.PresetTitlePending == 1) {
-    state.PresetTitlePending = 0;
-    record.setTitle(state.PresetTitle);
-  }
-  files.rename(state.file(names::kCaptureWork), state.file(names::ClipSlot(slot)));
-  if (state.ClipCount < kClipSlots) ++state.ClipCount;
-  SaveClipTitles(state, files);
-}
-
-}  // namespace
-
-void ClearClipboardClips(Context& context) {
-  auto& state = context.state;
-  state.ClipCount = 0;
-  // The records beyond the count are blank, in memory as on disk.
-  state.ClipTitles.fill(state.BlankTitle);
-  context.main.clipTitlesChanged();
-  SaveClipTitles(state, context.platform.files);
-  for (int i = 0; i < kClipSlots; ++i)
-    store::DeleteIfPresent(context.platform.files, state.file(names::ClipSlot(i)));
-}
-
-namespace {
-
 void FinishCapture(Context& context, const CaptureOutcome& outcome);
+void StampStoredContent(Context& context, std::uint32_t sequence);
 
 void StartCapture(Context& context) {
   auto& state = context.state;
@@ -81,6 +34,19 @@ void StartCapture(Context& context) {
       [&context, outcome] { FinishCapture(context, *outcome); });
 }
 
+// What follows a capture (and the stamp after it): a change seen meanwhile may be new
+// content, and the pastes that waited may start.
+void EndCapture(Context& context, bool readAgain) {
+  auto& state = context.state;
+  const bool again = state.CaptureAgain;
+  state.CaptureAgain = false;
+  if (readAgain)
+    StartCapture(context);
+  else if (again)
+    CheckClipboard(context);
+  if (!state.CaptureRunning) ResumePastes(context);
+}
+
 void FinishCapture(Context& context, const CaptureOutcome& outcome) {
   auto& state = context.state;
   state.CaptureRunning = false;
@@ -90,37 +56,75 @@ void FinishCapture(Context& context, const CaptureOutcome& outcome) {
     case CaptureResult::Empty:
       state.SeenSequence = outcome.sequence;
       break;
-    case CaptureResult::Captured:
-      state.SeenSequence = outcome.sequence;
-      Guarded(context.platform.process, "storing the captured clip", [&] {
-        if (state.ClearOnNextCapture == 1) {
-          state.ClearOnNextCapture = 0;
-          ClearClipboardClips(context);
-        }
-        const std::string title =
-            outcome.title ? *outcome.title : store::FixedTitle(kNonTextTitle);
-        PlaceClip(context, title);
-        context.main.clipTitlesChanged();
+    case CaptureResult::Captured: {
+      const std::string title = outcome.title ? *outcome.title : store::FixedTitle(kNonTextTitle);
+      const bool stored = GuardedOnce(context, "storing the captured clip", [&] {
+        PlaceCapturedClip(context, title, state.ClearOnNextCapture == 1);
       });
+      if (stored) ClearFailureNotice(context);
+      // A step decided but not finished is finished by the next one: the clip is stored.
+      if (stored || state.StepPending) {
+        context.main.clipTitlesChanged();
+        StampStoredContent(context, outcome.sequence);
+        return;
+      }
       break;
+    }
     case CaptureResult::Changed:
       break;  // read again below
     case CaptureResult::Failed:
-      context.platform.process.reportFailure("capturing the clipboard: " + outcome.failure);
+      NoteFailure(context, "capturing the clipboard: " + outcome.failure);
       break;
     case CaptureResult::Busy:
     case CaptureResult::OwnerHung:
-    case CaptureResult::MarkerFailed:
       break;  // the next tick tries again: the sequence number still differs
   }
-  // A change seen while this capture ran may be new content.
-  const bool again = state.CaptureAgain;
-  state.CaptureAgain = false;
-  if (outcome.result == CaptureResult::Changed)
-    StartCapture(context);
-  else if (again)
-    CheckClipboard(context);
-  if (!state.CaptureRunning) ResumePastes(context);
+  EndCapture(context, outcome.result == CaptureResult::Changed);
+}
+
+// The marker goes on content only once it is stored, so that a copy is never marked as
+// known but lost; and only while it is still the content that was read (otherwise the new
+// content is captured next). A stamp that cannot be placed now is placed by the next check,
+// which does not store the copy again.
+enum class StampResult { Stamped, Changed, NotPlaced };
+
+void StampStoredContent(Context& context, std::uint32_t sequence) {
+  auto& state = context.state;
+  state.CaptureRunning = true;
+  state.StoredContentSequence = sequence;
+  struct Outcome {
+    StampResult result = StampResult::NotPlaced;
+    std::uint32_t sequence = 0;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  context.platform.background.post(
+      [&clipboard = context.platform.clipboard, &background = context.platform.background,
+       owner = context.main.handle(), marker = state.MarkerFormat, data = state.MarkerData,
+       sequence, outcome] {
+        try {
+          platform::ClipboardOpen open(clipboard, owner);
+          if (!RetryOpen(open, background)) return;
+          if (clipboard.sequenceNumber() != sequence) {
+            outcome->result = StampResult::Changed;
+            return;
+          }
+          const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+          if (marker == 0 || clipboard.setBytes(marker, {bytes, data.size()}) !=
+                                 platform::SetDataResult::Ok)
+            return;
+          outcome->sequence = clipboard.sequenceNumber();
+          outcome->result = StampResult::Stamped;
+        } catch (...) {
+          // Not placed: the next check tries again.
+        }
+      },
+      [&context, outcome] {
+        auto& state = context.state;
+        state.CaptureRunning = false;
+        if (outcome->result != StampResult::NotPlaced) state.StoredContentSequence = 0;
+        if (outcome->result == StampResult::Stamped) state.SeenSequence = outcome->sequence;
+        EndCapture(context, false);
+      });
 }
 
 }  // namespace
@@ -132,7 +136,19 @@ void CheckClipboard(Context& context) {
     state.CaptureAgain = true;
     return;
   }
-  if (context.platform.clipboard.sequenceNumber() == state.SeenSequence) return;
+  // A step a failure interrupted is finished (at the next tick) before anything new is
+  // stored.
+  if (state.StepPending &&
+      !GuardedOnce(context, "finishing an interrupted step",
+                   [&] { FinishInterruptedStep(state, context.platform.files); }))
+    return;
+  const std::uint32_t sequence = context.platform.clipboard.sequenceNumber();
+  if (sequence == state.SeenSequence) return;
+  // Stored already: only the stamp is missing.
+  if (state.StoredContentSequence != 0 && sequence == state.StoredContentSequence) {
+    StampStoredContent(context, sequence);
+    return;
+  }
   StartCapture(context);
 }
 

@@ -10,16 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "clipboard/clip_placement.h"
 #include "clipboard/clipboard_reading.h"
 #include "core/context.h"
 
 namespace kip {
 
-// Empties the clipboard clip list: count 0, nine blank titles written, slot files deleted.
-void ClearClipboardClips(Context& context);
-
 // Starts a capture when the clipboard changed since it was last examined and none runs;
 // asks for another one after it when one runs. Does nothing before the monitor is on.
+// Content stored but not yet stamped is only stamped.
 void CheckClipboard(Context& context);
 
 }  // namespace kip

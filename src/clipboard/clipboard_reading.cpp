@@ -137,23 +137,8 @@ CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSyste
     writer.finish();
     work->commit();
 
-    // Stamped only once the clip is on the disk, so that a write that fails leaves the
-    // content to be captured again; and only when it is still the content that was read.
-    std::optional<platform::ClipboardOpen> reopened;
-    if (!streaming && !RetryOpen(reopened.emplace(clipboard, request.owner), background)) {
-      outcome.result = CaptureResult::MarkerFailed;
-      return outcome;
-    }
-    if (clipboard.sequenceNumber() == before) {
-      const auto* marker = reinterpret_cast<const std::uint8_t*>(request.markerData.data());
-      if (request.marker == 0 ||
-          clipboard.setBytes(request.marker, {marker, request.markerData.size()}) !=
-              platform::SetDataResult::Ok) {
-        outcome.result = CaptureResult::MarkerFailed;
-        return outcome;
-      }
-      outcome.sequence = clipboard.sequenceNumber();
-    }
+    // The content is stamped only once the clip is placed in the list (capture.cpp), so that
+    // a copy is never marked as known but lost.
     outcome.result = CaptureResult::Captured;
   } catch (const std::exception& e) {
     outcome = CaptureOutcome{};

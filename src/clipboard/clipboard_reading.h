@@ -1,9 +1,9 @@
 #pragma once
 // The part of a capture that runs away from the user-interface thread: the clipboard is
 // opened, its stored formats are copied into memory and it is closed again; only then is the
-// working file written and flushed, and the content stamped (the clipboard opened once more
-// for that) if it is still what was read. Other programs are kept from the clipboard for
-// the copy alone, never for the disk.
+// working file written and flushed. The content is stamped after the clip is placed in the
+// list (capture.cpp), the clipboard opened once more for that, if it is still what was read.
+// Other programs are kept from the clipboard for the copy alone, never for the disk.
 //
 // Clips larger than kMemoryBound are written straight from the clipboard to the working
 // file instead, with the clipboard open meanwhile: a 32-bit program holds the clipboard's
@@ -36,8 +36,7 @@ enum class CaptureResult {
   Empty,         // no content format (nothing, or only a locale): not a clip
   Changed,       // the content changed while it was read: read it again
   OwnerHung,     // its owner does not answer: left for a later attempt
-  Captured,      // stored in the working file (and stamped, unless a new copy replaced it)
-  MarkerFailed,  // stored but not stamped: no clip added, the next attempt tries again
+  Captured,      // stored in the working file, to be placed in the list and then stamped
   Failed,        // a file could not be written
 };
 
@@ -59,7 +58,8 @@ struct CaptureRequest {
 
 struct CaptureOutcome {
   CaptureResult result = CaptureResult::Failed;
-  // The clipboard's sequence number once it was examined (valid unless Busy or OwnerHung).
+  // The clipboard's sequence number once it was examined (valid unless Busy or OwnerHung);
+  // for Captured, that of the content read.
   std::uint32_t sequence = 0;
   // From the content's text, when it has text.
   std::optional<std::string> title;

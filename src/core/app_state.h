@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/types.h"
 #include "store/title_record.h"
 
@@ -55,6 +57,9 @@ struct PasteRequest {
 };
 
 struct AppState {
+  // This copy's claim on its program folder: only the copy that holds it runs.
+  std::shared_ptr<platform::InstanceClaim> Instance;
+
   // Paths and the clipboard marker.
   std::string AppPath;  // ends in the path separator
   std::string MarkerFormatName = "DivUrizsxx";
@@ -64,6 +69,9 @@ struct AppState {
   // Persistent options (the settings file's two records).
   OptionsRecord options;
   ViewerRecord viewer;
+  // The older release's files are still to be migrated (the settings file lacks its viewer
+  // record until they are).
+  bool MigrationPending = false;
 
   // Groups and title tables.
   std::string HotFilePrefix;
@@ -94,6 +102,16 @@ struct AppState {
   // (restoring, or waiting for its keystroke).
   std::deque<PasteRequest> PasteRequests;
   bool PasteRunning = false;
+
+  // The clipboard's sequence number when its content was stored as a clip but could not be
+  // stamped (0: none): the next tick stamps it instead of storing it again.
+  std::uint32_t StoredContentSequence = 0;
+  // A journalled file step was decided but a failure kept it from finishing: the next step
+  // finishes it first (store/file_step.h).
+  bool StepPending = false;
+  // The last failure reported while it lasts (empty: none), so that one that repeats on every
+  // tick (a full disk) is reported once; the main window may show it.
+  std::string LastFailure;
 
   // Viewer hand-over.
   std::int16_t PasteIntoViewer = 0;

@@ -36,6 +36,9 @@ class MainWindowPort {
   // tool tip of the window.
   virtual void ApplyClipColours() = 0;
   virtual void ApplyPopupHelp(int on) = 0;
+  // AppState::LastFailure changed (a failure appeared, changed or ended): show it to the
+  // user (core/failure_notice.h).
+  virtual void failureNoticeChanged() {}
 };
 
 }  // namespace kip

@@ -2,6 +2,7 @@
 
 #include "store/binary_io.h"
 #include "store/file_names.h"
+#include "store/migration.h"
 
 namespace kip {
 
@@ -49,8 +50,11 @@ SettingsRead DecodeSettings(const std::string& bytes, OptionsRecord& o, ViewerRe
 }
 
 void SaveSettings(AppState& state, platform::FileSystem& files) {
-  files.replaceAtomically(state.file(store::names::kSettings),
-                          EncodeSettings(state.options, state.viewer));
+  auto bytes = EncodeSettings(state.options, state.viewer);
+  // While the older release's files are not all migrated, the file keeps the older layout
+  // (the options record alone), so that the next start resumes the migration.
+  if (state.MigrationPending) bytes.resize(kOptionsRecordSize);
+  files.replaceAtomically(state.file(store::names::kSettings), bytes);
 }
 
 bool LoadSettings(AppState& state, platform::FileSystem& files, int mainOuterWidthTwips,
@@ -65,9 +69,18 @@ bool LoadSettings(AppState& state, platform::FileSystem& files, int mainOuterWid
   // entry: such a file is damaged, and the first group is taken instead.
   if (state.options.LibPage < 0 || state.options.LibPage >= kLibGroups) state.options.LibPage = 0;
   if (state.viewer.HotPage < 0 || state.viewer.HotPage >= kHotGroups) state.viewer.HotPage = 0;
-  // A first start, an older release's file or a damaged one: write the whole file now.
-  if (!read.complete) SaveSettings(state, files);
-  return !read.viewerRecordPresent;
+  // A damaged file is written whole now. A first start or an older release's file is
+  // written whole only once the migration has run (CompleteMigration), so that one a kill or
+  // a failure interrupts is resumed by the next start.
+  state.MigrationPending = !read.viewerRecordPresent;
+  if (!read.complete && read.viewerRecordPresent) SaveSettings(state, files);
+  return state.MigrationPending;
+}
+
+void CompleteMigration(AppState& state, platform::FileSystem& files) {
+  store::MigrateOlderRelease(files, state.AppPath);
+  state.MigrationPending = false;
+  SaveSettings(state, files);
 }
 
 }  // namespace kip

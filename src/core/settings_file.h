@@ -31,13 +31,19 @@ struct SettingsRead {
 SettingsRead DecodeSettings(const std::string& bytes, OptionsRecord& options,
                             ViewerRecord& viewer);
 
-// Rewrites the settings file from the state.
+// Rewrites the settings file from the state (only the options record while the migration
+// of the older release's files is pending).
 void SaveSettings(AppState& state, platform::FileSystem& files);
 
 // Reads the settings into the state (the first step of loading). The main window's outer
 // size gives the viewer's default size. Returns true when the older release's files must be
-// migrated (the viewer record was missing).
+// migrated (the viewer record was missing): the file is then written whole by
+// CompleteMigration, after the migration.
 bool LoadSettings(AppState& state, platform::FileSystem& files, int mainOuterWidthTwips,
                   int mainOuterHeightTwips);
+
+// Moves the older release's files to their new names, then writes the settings file whole,
+// which marks the migration as done. Interrupted, it is resumed at the next start.
+void CompleteMigration(AppState& state, platform::FileSystem& files);
 
 }  // namespace kip

@@ -4,10 +4,15 @@
 #include "core/failure_report.h"
 #include "core/marker.h"
 #include "core/settings_file.h"
+#include "core/startup_repair.h"
 #include "store/file_names.h"
-#include "store/migration.h"
 
 namespace kip {
+
+namespace {
+constexpr int kWaitForRunningCopyMs = 10000;
+constexpr int kPollMs = 100;
+}  // namespace
 
 bool StartUp(AppState& state, platform::Platform& platform, StartUpHost& host) {
   state.BlankTitle = TitleRecord{};
@@ -18,26 +23,46 @@ bool StartUp(AppState& state, platform::Platform& platform, StartUpHost& host) {
   state.AppPath = platform.process.programFolder();
   platform.process.setHelpFile(state.file(store::names::kHelpFile));
 
-  if (ActivateRunningCopy(platform, host)) return false;
+  if (ActivateRunningCopy(state, platform, host)) return false;
+
+  // What a killed run left is repaired before anything is read.
+  StartUpRepair repair;
+  Guarded(platform.process, "repairing what an interrupted run left", [&] {
+    repair = RepairDataFiles(platform.files, state.AppPath);
+    if (!repair.report.empty())
+      platform.process.reportFailure("start-up repaired what an interrupted run left: " +
+                                     repair.report);
+  });
 
   LoadAllData(state, platform, host);
 
   if (state.options.NoWelcome == 0) host.showWelcome();
 
   // The marker's format is registered whether or not the clipboard opens now, so that the
-  // monitor always has a valid identifier to test for.
+  // monitor always has a valid identifier to test for. Content whose capture a kill
+  // interrupted is not stamped: it was never stored, and the monitor captures it now.
   state.MarkerFormat = platform.clipboard.registerFormat(state.MarkerFormatName);
-  StampClipboard(state, platform.clipboard, host.handle());
+  if (!repair.captureInterrupted) StampClipboard(state, platform.clipboard, host.handle());
 
   host.placeAndShowMainWindow();
   host.enableMonitor();
   return true;
 }
 
-bool ActivateRunningCopy(platform::Platform& platform, StartUpHost& host) {
-  if (const platform::WindowHandle running = platform.windows.findByCaption(kMainCaption)) {
-    platform.windows.showNormal(running);
-    platform.windows.bringToFront(running);
+bool ActivateRunningCopy(AppState& state, platform::Platform& platform, StartUpHost& host) {
+  // The claim decides, atomically, which of several copies started at once runs; the
+  // window caption alone would let copies started in the same instant all run.
+  state.Instance = platform.process.claimProgramFolder(state.AppPath);
+  if (!state.Instance) {
+    // The running copy may still be starting: its window comes within moments.
+    for (int waited = 0; waited < kWaitForRunningCopyMs; waited += kPollMs) {
+      if (const platform::WindowHandle running = platform.windows.findByCaption(kMainCaption)) {
+        platform.windows.showNormal(running);
+        platform.windows.bringToFront(running);
+        break;
+      }
+      platform.process.pause(kPollMs);
+    }
     return true;
   }
   host.createMainWindow(kMainCaption);
@@ -52,7 +77,7 @@ void LoadAllData(AppState& state, platform::Platform& platform, StartUpHost& hos
   Guarded(process, "loading the settings", [&] {
     if (LoadSettings(state, files, host.mainWindowOuterWidthTwips(),
                      host.mainWindowOuterHeightTwips()))
-      store::MigrateOlderRelease(files, state.AppPath);
+      CompleteMigration(state, files);
   });
   Guarded(process, "loading the library group", [&] { LoadLibGroup(state, files); });
   Guarded(process, "loading the clipboard clips", [&] { LoadClipboardClips(state, files); });

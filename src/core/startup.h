@@ -13,9 +13,10 @@ inline constexpr const char* kMainCaption = " Kipstash";
 // copy was loaded or written, and the process must end.
 bool StartUp(AppState& state, platform::Platform& platform, StartUpHost& host);
 
-// Brings a running copy to the front and returns true, or creates this copy's main window
-// with its caption and returns false.
-bool ActivateRunningCopy(platform::Platform& platform, StartUpHost& host);
+// Claims the program folder for this copy and creates its main window with its caption
+// (returns false); or, when a running copy holds the folder, brings that copy to the front
+// and returns true.
+bool ActivateRunningCopy(AppState& state, platform::Platform& platform, StartUpHost& host);
 
 void LoadAllData(AppState& state, platform::Platform& platform, StartUpHost& host);
 

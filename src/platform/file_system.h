@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kip::platform {
 
@@ -57,6 +58,8 @@ class FileSystem {
   virtual void remove(const std::string& path) = 0;
   // Gives `from` the name `to`, replacing a file of that name in one step.
   virtual void rename(const std::string& from, const std::string& to) = 0;
+  // The names of the files in `folder` (which ends in the separator), without the folder.
+  virtual std::vector<std::string> listFolder(const std::string& folder) = 0;
 
   // Replaces `path` whole and atomically: the bytes go to a temporary file in the same
   // folder, which is flushed and renamed over `path`. On any failure the previous file is

@@ -93,7 +93,8 @@ ClipFileReader::ClipFileReader(platform::InputFile* in) : in_(in) {
 
 bool ClipFileReader::next(ClipEntry& entry) {
   if (pendingData_) skipData();
-  if (layout_ == ClipLayout::TextOnly || taken_ >= declared_) return false;
+  // Once damage is seen the reader stays at its end: what follows is not a whole entry.
+  if (damaged_ || layout_ == ClipLayout::TextOnly || taken_ >= declared_) return false;
   std::int32_t format = 0, nameLength = 0, size = 0;
   if (!readI32(format)) {
     damaged_ = true;

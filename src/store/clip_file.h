@@ -61,8 +61,8 @@ class ClipFileReader {
   // Text-only layout: the text (the bytes present when the file ends early).
   const std::string& text() const { return text_; }
 
-  // The next entry's header; false at the end or where the file is damaged. The entry's
-  // data must then be taken with readData or skipData before the next call.
+  // The next entry's header; false at the end or where the file is damaged, and from then
+  // on. The entry's data must then be taken with readData or skipData before the next call.
   bool next(ClipEntry& entry);
   // Reads the current entry's data into `into`, which must be entry.size bytes.
   bool readData(std::span<std::uint8_t> into);

@@ -25,6 +25,10 @@ inline std::string LibClip(int g, int n) {
   return "Kiplib" + std::to_string(g) + "." + std::to_string(n);
 }
 
+// The journal of a step that changes several files at once (store/file_step.h), and the
+// suffix of a file staged beside its target (platform::kReplacementSuffix, ".new").
+inline const std::string kStepJournal = "Kipjournal.dat";
+
 // Group names.
 inline const std::string kLibGroupNames = "KipPages.dat";
 inline const std::string kHotGroupNames = "HotPages.dat";

@@ -6,11 +6,23 @@
 
 namespace kip::store {
 
-void WriteTitleFile(platform::FileSystem& files, const std::string& path,
-                    std::span<const TitleRecord> records) {
+std::vector<std::uint8_t> EncodeTitleFile(std::span<const TitleRecord> records) {
   ByteWriter out;
   for (const auto& record : records) record.encode(out);
-  files.replaceAtomically(path, out.data());
+  return out.data();
+}
+
+std::vector<std::uint8_t> EncodeClipTitleFile(std::int16_t clipCount,
+                                              std::span<const TitleRecord> records) {
+  ByteWriter out;
+  out.i16(clipCount);
+  for (const auto& record : records) record.encode(out);
+  return out.data();
+}
+
+void WriteTitleFile(platform::FileSystem& files, const std::string& path,
+                    std::span<const TitleRecord> records) {
+  files.replaceAtomically(path, EncodeTitleFile(records));
 }
 
 void LoadTitleFile(platform::FileSystem& files, const std::string& path,
@@ -28,10 +40,7 @@ void LoadTitleFile(platform::FileSystem& files, const std::string& path,
 
 void WriteClipTitleFile(platform::FileSystem& files, const std::string& path,
                         std::int16_t clipCount, std::span<const TitleRecord> records) {
-  ByteWriter out;
-  out.i16(clipCount);
-  for (const auto& record : records) record.encode(out);
-  files.replaceAtomically(path, out.data());
+  files.replaceAtomically(path, EncodeClipTitleFile(clipCount, records));
 }
 
 bool ReadClipTitleFile(platform::FileSystem& files, const std::string& path,

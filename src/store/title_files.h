@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "store/title_record.h"
@@ -14,6 +15,11 @@
 namespace kip::store {
 
 inline constexpr std::size_t kClipTitleFileSize = 2 + 9 * kTitleRecordSize;
+
+// The bytes of a group title file and of "Kiptemp.dat".
+std::vector<std::uint8_t> EncodeTitleFile(std::span<const TitleRecord> records);
+std::vector<std::uint8_t> EncodeClipTitleFile(std::int16_t clipCount,
+                                              std::span<const TitleRecord> records);
 
 // Writes the records of a group title file.
 void WriteTitleFile(platform::FileSystem& files, const std::string& path,

@@ -37,9 +37,12 @@ class Win32CaptureRestoreTest : public ::testing::Test {
 
   void startMonitor() { edit.enableMonitor(); }
   // Waits for the clip count, as the listener and the background bring it about.
+  // Waits until the list holds `count` clips and the capture has ended (the content is
+  // stamped after the clip is stored, with the clipboard opened once more).
   bool clipsBecome(int count) {
-    return platform::win32::test::PumpUntil(system.platform().timers,
-                                            [&] { return state.ClipCount == count; });
+    return platform::win32::test::PumpUntil(system.platform().timers, [&] {
+      return state.ClipCount == count && !state.CaptureRunning;
+    });
   }
   // The formats of a clipboard slot's file, in order.
   std::vector<platform::ClipFormat> storedFormats(int slot) {

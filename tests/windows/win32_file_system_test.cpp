@@ -1,6 +1,8 @@
 // The Win32 file system backend on a real folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,6 +141,15 @@ TEST_F(Win32FileSystemTest, FailuresNameTheFileAndTheSystemsReason) {
     // The system's words and its error number, not just "failed".
     EXPECT_NE(std::string(failure.what()).find("error 3"), std::string::npos) << failure.what();
   }
+}
+
+TEST_F(Win32FileSystemTest, ListingNamesTheFilesOfTheFolderOnly) {
+  folder.write("Kiptemp.dat", "titles");
+  folder.write("Kiptemp.0.new", "staged");
+  std::filesystem::create_directory(folder / "inner");
+  auto names = files->listFolder(folder.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Kiptemp.0.new", "Kiptemp.dat"}));
 }
 
 }  // namespace

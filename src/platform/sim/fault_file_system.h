@@ -25,6 +25,22 @@ class FaultFileSystem : public FileSystem {
   }
   // Creating any file whose name contains `fragment` fails.
   void failCreatesOf(std::string fragment) { failingCreate_ = std::move(fragment); }
+  // A kill of the process: after `changes` more changes (a create, a write, a flush, a
+  // rename, a delete) the next one does not happen, nor does any later one (each throws), and
+  // a file being written stays on the disk as far as it got, unflushed and unrenamed.
+  void killAfter(std::uint64_t changes) {
+    killBudget_ = changes;
+    killArmed_ = true;
+  }
+  bool killed() const { return killed_; }
+  // One failure: after `changes` more changes the next one fails (a full disk, a file in
+  // use), and the ones after it succeed again.
+  void failOnceAfter(std::uint64_t changes) {
+    failBudget_ = changes;
+    failArmed_ = true;
+  }
+  // The changes made so far.
+  std::uint64_t changes() const { return changes_; }
   void heal();
 
   bool exists(const std::string& path) override;
@@ -33,6 +49,7 @@ class FaultFileSystem : public FileSystem {
   std::unique_ptr<OutputFile> create(const std::string& path) override;
   void remove(const std::string& path) override;
   void rename(const std::string& from, const std::string& to) override;
+  std::vector<std::string> listFolder(const std::string& folder) override;
 
  private:
   friend class FaultOutput;
@@ -41,6 +58,14 @@ class FaultFileSystem : public FileSystem {
   int failingRenames_ = 0;
   int passingRenames_ = 0;
   std::string failingCreate_;
+  // Counts a change about to happen to `path`; throws when the process is killed.
+  void change(const std::string& path);
+  bool killArmed_ = false;
+  bool failArmed_ = false;
+  std::uint64_t failBudget_ = 0;
+  bool killed_ = false;
+  std::uint64_t killBudget_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace kip::platform::sim

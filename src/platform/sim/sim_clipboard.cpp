@@ -12,7 +12,13 @@ bool SimClipboard::open(WindowHandle) {
   return true;
 }
 
-void SimClipboard::close() { open_ = false; }
+void SimClipboard::close() {
+  open_ = false;
+  if (auto then = std::move(onNextClose_)) {
+    onNextClose_ = nullptr;
+    then();
+  }
+}
 
 bool SimClipboard::empty() {
   if (!open_) return false;

@@ -3,6 +3,7 @@
 // the order they were placed, registered formats numbered from a table that a simulated
 // restart renews, and the failures a real clipboard can show.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +51,14 @@ class SimClipboard : public Clipboard {
   // Another program keeps the clipboard open until release.
   void holdOpenElsewhere() { heldElsewhere_ = true; }
   void releaseElsewhere() { heldElsewhere_ = false; }
+  // What another program does the moment the program next closes the clipboard: it opens
+  // the clipboard and keeps it, or copies text.
+  void holdOpenElsewhereAfterNextClose() {
+    onNextClose_ = [this] { heldElsewhere_ = true; };
+  }
+  void copyByOtherProgramAfterNextClose(const std::string& text) {
+    onNextClose_ = [this, text] { otherProgramCopiesText(text); };
+  }
   // A restart of the system: registered formats get new identifiers, the clipboard empties.
   void restartSystem();
 
@@ -87,6 +96,7 @@ class SimClipboard : public Clipboard {
   int openCount_ = 0;
   int failingAllocations_ = 0;
   std::set<ClipFormat> lockFails_;
+  std::function<void()> onNextClose_;
 };
 
 }  // namespace kip::platform::sim

@@ -122,6 +122,24 @@ std::unique_ptr<Timer> SimDesktop::createTimer(int intervalMs, std::function<voi
   return std::make_unique<SimTimer>(*this, slot);
 }
 
+namespace {
+class SimClaim : public InstanceClaim {
+ public:
+  SimClaim(std::shared_ptr<std::set<std::string>> claimed, std::string folder)
+      : claimed_(std::move(claimed)), folder_(std::move(folder)) {}
+  ~SimClaim() override { claimed_->erase(folder_); }
+
+ private:
+  std::shared_ptr<std::set<std::string>> claimed_;
+  std::string folder_;
+};
+}  // namespace
+
+std::unique_ptr<InstanceClaim> SimDesktop::claimProgramFolder(const std::string& folder) {
+  if (!claimed_->insert(folder).second) return nullptr;
+  return std::make_unique<SimClaim>(claimed_, folder);
+}
+
 void SimDesktop::advance(int ms) {
   const std::int64_t end = now_ + ms;
   for (;;) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,9 @@ class SimDesktop : public Windows,
   bool quitRequested() const { return quit_; }
   void reportFailure(const std::string& what) override { failures_.push_back(what); }
   const std::vector<std::string>& failures() const { return failures_; }
+  std::unique_ptr<InstanceClaim> claimProgramFolder(const std::string& folder) override;
+  // Pausing moves the virtual clock on.
+  void pause(int ms) override { advance(ms); }
 
  private:
   friend class SimWindow;
@@ -191,6 +195,7 @@ class SimDesktop : public Windows,
   std::string helpFile_;
   bool quit_ = false;
   std::vector<std::string> failures_;
+  std::shared_ptr<std::set<std::string>> claimed_ = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace kip::platform::sim

@@ -1,4 +1,5 @@
 // The native build's file system: C stdio for the data, POSIX for flushing and renaming.
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -112,6 +113,17 @@ class StdioFileSystem : public FileSystem {
   void rename(const std::string& from, const std::string& to) override {
     if (std::rename(from.c_str(), to.c_str()) != 0)
       throw FileError(from, Reason(("cannot rename to " + to).c_str()));
+  }
+  std::vector<std::string> listFolder(const std::string& folder) override {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) throw FileError(folder, Reason("cannot list"));
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != ".." && entry->d_type != DT_DIR) names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
   }
 };
 

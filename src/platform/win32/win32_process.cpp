@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace kip::platform::win32 {
@@ -52,6 +54,58 @@ void Win32Process::reportFailure(const std::string& what) noexcept {
     // Out of memory while reporting: nothing more can be done.
   }
 }
+
+namespace {
+
+// A named mutex: the system releases it when the process ends, also when it is killed.
+class MutexClaim : public InstanceClaim {
+ public:
+  explicit MutexClaim(HANDLE mutex) : mutex_(mutex) {}
+  ~MutexClaim() override {
+    if (mutex_) CloseHandle(mutex_);
+  }
+
+ private:
+  HANDLE mutex_;
+};
+
+// One name per program folder, whatever the letter case of its path (the file system
+// ignores it too): "Kipstash-" and a 64-bit FNV-1a hash of the upper-cased path.
+std::string MutexName(const std::string& folder) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : folder) {
+    char upper = c;
+    if (upper >= 'a' && upper <= 'z') upper = static_cast<char>(upper - 'a' + 'A');
+    if (upper == '/') upper = '\\';
+    hash = (hash ^ static_cast<unsigned char>(upper)) * 1099511628211ull;
+  }
+  char name[40];
+  std::snprintf(name, sizeof name, "Kipstash-%016llx", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+}  // namespace
+
+std::unique_ptr<InstanceClaim> Win32Process::claimProgramFolder(const std::string& folder) {
+  const std::string name = MutexName(folder);
+  // Every session shares the folder's files, so the name is global; where the global
+  // namespace is refused, the session's own is the next best.
+  for (const char* space : {"Global\\", "Local\\"}) {
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, (space + name).c_str());
+    const DWORD error = GetLastError();
+    if (mutex && error == ERROR_ALREADY_EXISTS) {
+      CloseHandle(mutex);
+      return nullptr;
+    }
+    if (mutex) return std::make_unique<MutexClaim>(mutex);
+    // The mutex exists but was made with rights this process lacks: another copy holds it.
+    if (error == ERROR_ACCESS_DENIED) return nullptr;
+  }
+  // No mutex at all: nothing can decide, so this copy runs (as it would have without one).
+  return std::make_unique<MutexClaim>(nullptr);
+}
+
+void Win32Process::pause(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
 void Win32Process::openHelp(WindowHandle owner) {
   // The help is a plain-text guide the program shows in a window of its own: the system

@@ -18,6 +18,8 @@ class Win32Process : public Process {
   void quit() override;
   // Never throws: it is the last resort of every catch.
   void reportFailure(const std::string& what) noexcept override;
+  std::unique_ptr<InstanceClaim> claimProgramFolder(const std::string& folder) override;
+  void pause(int ms) override;
 
   const std::string& helpFile() const { return helpFile_; }
   // Shows the help file (F1, the Help button) through `showHelp`, which the program sets;

@@ -73,11 +73,11 @@ void MainWindow::TrashLabel_MouseMove() { showTrash(false); }
 
 // --- Building blocks -----------------------------------------------------------------------
 
-std::string MainWindow::sourceFile(const Control& source) const {
-  const int s = source.index();
-  if (source.tag == "temp") return state_.file(store::names::ClipSlot(s));
-  if (source.tag == "alt") return state_.file(state_.HotFilePrefix + std::to_string(s));
-  return state_.file(store::names::LibClip(state_.options.LibPage, s));
+SlotRef MainWindow::sourceSlot(const Control& source) const {
+  const ClipSet set = source.tag == "temp"  ? ClipSet::Clipboard
+                      : source.tag == "alt" ? ClipSet::Hotkey
+                                            : ClipSet::Library;
+  return {set, source.index()};
 }
 
 const TitleRecord* MainWindow::sourceRecord(const Control& source) const {
@@ -86,16 +86,6 @@ const TitleRecord* MainWindow::sourceRecord(const Control& source) const {
   if (source.tag == "alt" && s >= 0 && s < kHotSlots) return &state_.HotTitles[s];
   if (source.tag == "lib" && s >= 0 && s < kLibSlots) return &state_.LibTitles[s];
   return nullptr;
-}
-
-// A missing source gives an empty target file, not a failure.
-void MainWindow::copySlotFile(const std::string& from, const std::string& to) {
-  auto& files = platform_.files;
-  if (files.exists(from)) {
-    files.copy(from, to);
-  } else {
-    files.replaceAtomically(to, std::span<const std::uint8_t>{});
-  }
 }
 
 void MainWindow::connectHotkey(int slot, bool connected) {
@@ -107,8 +97,7 @@ void MainWindow::connectHotkey(int slot, bool connected) {
   }
 }
 
-// Empties a slot's record, button and check box; the caller saves the titles and then
-// deletes the file.
+// Shows a slot emptied by a move or the trash: record, button and check box.
 void MainWindow::emptyHotSlot(int slot) {
   state_.HotTitles[slot] = state_.BlankTitle;
   control("altclips", slot).setCaption("");
@@ -129,27 +118,20 @@ void MainWindow::altclips_DragDrop(int target, Control& source) {
   const int s = source.index();
   if (source.tag == "alt" && s == target) return;
   Hourglass hourglass(form_);
-  auto& files = platform_.files;
-
-  const std::string from = sourceFile(source);
-  const std::string to = state_.file(state_.HotFilePrefix + std::to_string(target));
-  copySlotFile(from, to);
-  state_.HotTitles[target] = *record;
+  // Records, clip files and title files change in one journalled step: a kill at any
+  // moment leaves the drop done whole or not at all (core/clip_filing.h).
+  DropClip(state_, platform_.files, sourceSlot(source), {ClipSet::Hotkey, target},
+           DragCopies == 1);
   const bool connected = state_.HotTitles[target].Connected == 1;
   control("HotCheck", target).setValue(connected ? 1 : 0);
   connectHotkey(target, connected);
   control("altclips", target).setCaption(state_.HotTitles[target].Title);
-  SaveHotTitles(state_, files);
   if (DragCopies == 1) return;
 
   if (source.tag == "alt") {
     emptyHotSlot(s);
-    SaveHotTitles(state_, files);
-    store::DeleteIfPresent(files, from);
   } else if (source.tag == "lib") {
     emptyLibSlot(s);
-    SaveLibTitles(state_, files);
-    store::DeleteIfPresent(files, from);
   }
 }
 
@@ -159,25 +141,17 @@ void MainWindow::LibClips_DragDrop(int target, Control& source) {
   const int s = source.index();
   if (source.tag == "lib" && s == target) return;
   Hourglass hourglass(form_);
-  auto& files = platform_.files;
-
-  const std::string from = sourceFile(source);
-  const std::string to = state_.file(store::names::LibClip(state_.options.LibPage, target));
-  copySlotFile(from, to);
-  // A hotkey record keeps its Connected flag in the library, so it comes back connected.
-  state_.LibTitles[target] = *record;
+  // One journalled step, as above. A hotkey record keeps its Connected flag in the library,
+  // so it comes back connected.
+  DropClip(state_, platform_.files, sourceSlot(source), {ClipSet::Library, target},
+           DragCopies == 1);
   control("LibClips", target).setCaption(state_.LibTitles[target].Title);
-  SaveLibTitles(state_, files);
   if (DragCopies == 1) return;
 
   if (source.tag == "alt") {
     emptyHotSlot(s);
-    SaveHotTitles(state_, files);
-    store::DeleteIfPresent(files, from);
   } else if (source.tag == "lib") {
     emptyLibSlot(s);
-    SaveLibTitles(state_, files);
-    store::DeleteIfPresent(files, from);
   }
 }
 
@@ -185,16 +159,12 @@ void MainWindow::LibClips_DragDrop(int target, Control& source) {
 void MainWindow::TrashLabel_DragDrop(Control& source) {
   if (!sourceRecord(source)) return;
   Hourglass hourglass(form_);
-  auto& files = platform_.files;
-  const std::string file = sourceFile(source);
+  if (source.tag == "temp") return;
+  EraseClip(state_, platform_.files, sourceSlot(source));
   if (source.tag == "alt") {
     emptyHotSlot(source.index());
-    SaveHotTitles(state_, files);
-    store::DeleteIfPresent(files, file);
   } else if (source.tag == "lib") {
     emptyLibSlot(source.index());
-    SaveLibTitles(state_, files);
-    store::DeleteIfPresent(files, file);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/clip_filing.h"
 #include "core/context.h"
 #include "core/startup_host.h"
 #include "hooks/mouse_activation.h"
@@ -138,11 +139,10 @@ class MainWindow : public StartUpHost {
   void showTrash(bool visible);
 
   // Drag and drop's building blocks.
-  void copySlotFile(const std::string& from, const std::string& to);
   void emptyHotSlot(int slot);
   void emptyLibSlot(int slot);
   void connectHotkey(int slot, bool connected);
-  std::string sourceFile(const platform::Control& source) const;
+  SlotRef sourceSlot(const platform::Control& source) const;
   const TitleRecord* sourceRecord(const platform::Control& source) const;
 
   // Group selection's building blocks.

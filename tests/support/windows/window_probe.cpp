@@ -1,6 +1,7 @@
 #include "support/windows/window_probe.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 #include <commctrl.h>
 
 #include "platform/win32/dpi.h"
@@ -73,6 +74,115 @@ unsigned long WindowProcessId(WindowHandle window) {
   DWORD process = 0;
   GetWindowThreadProcessId(ToHwnd(window), &process);
   return process;
+}
+
+bool KillWindowProcess(WindowHandle window) {
+  const DWORD id = WindowProcessId(window);
+  if (id == 0) return false;
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  if (!process) return false;
+  const bool ended = TerminateProcess(process, 9) && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
+bool KillWindowProcessWhen(WindowHandle window, const std::string& file, int delayMicroseconds,
+                           int timeoutMs) {
+  const DWORD id = WindowProcessId(window);
+  if (id == 0) return false;
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  if (!process) return false;
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  auto elapsedUs = [&] {
+    QueryPerformanceCounter(&now);
+    return (now.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart;
+  };
+  bool seen = false;
+  while (elapsedUs() < static_cast<LONGLONG>(timeoutMs) * 1000) {
+    if (GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      seen = true;
+      break;
+    }
+  }
+  bool ended = false;
+  if (seen) {
+    QueryPerformanceCounter(&start);
+    while (elapsedUs() < delayMicroseconds) {
+    }
+    ended = TerminateProcess(process, 9) && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+  }
+  CloseHandle(process);
+  return ended;
+}
+
+namespace {
+struct CaptionSearch {
+  const std::string* caption;
+  int count;
+};
+BOOL CALLBACK CountCaption(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<CaptionSearch*>(context);
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  if (*search->caption == text) ++search->count;
+  return TRUE;
+}
+}  // namespace
+
+namespace {
+BOOL CALLBACK FindEdit(HWND child, LPARAM context) {
+  char name[64] = {};
+  GetClassNameA(child, name, sizeof name);
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (lower.find("edit") != std::string::npos) {
+    *reinterpret_cast<HWND*>(context) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+std::string EditText(WindowHandle window) {
+  HWND edit = nullptr;
+  EnumChildWindows(ToHwnd(window), FindEdit, reinterpret_cast<LPARAM>(&edit));
+  if (!edit) return {};
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+    return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  DWORD_PTR got = 0;
+  if (!SendMessageTimeoutA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_ABORTIFHUNG, 5000, &got))
+    return {};
+  text.resize(static_cast<std::size_t>(got));
+  return text;
+}
+
+bool MenuOpen() {
+  HWND menu = FindWindowA("#32768", nullptr);
+  return menu && IsWindowVisible(menu);
+}
+
+int CountWindows(const std::string& caption) {
+  CaptionSearch search{&caption, 0};
+  EnumWindows(CountCaption, reinterpret_cast<LPARAM>(&search));
+  return search.count;
+}
+
+int CountProcesses(const std::string& exeName) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+    if (lstrcmpiA(entry.szExeFile, exeName.c_str()) == 0) ++count;
+  CloseHandle(snapshot);
+  return count;
 }
 
 void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo) {

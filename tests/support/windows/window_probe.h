@@ -34,6 +34,24 @@ Rect ClientRect(WindowHandle window);
 // The process that owns the window, 0 for none.
 unsigned long WindowProcessId(WindowHandle window);
 
+// Ends the process that owns the window at once, as a kill does: none of its own code runs
+// any more. True when it was ended.
+bool KillWindowProcess(WindowHandle window);
+// The text of the window's first edit control (an "Edit" or rich-edit child), as the user
+// sees it; empty when it has none.
+std::string EditText(WindowHandle window);
+// Whether a menu is open (a visible pop-up menu window) anywhere on the desktop.
+bool MenuOpen();
+// Ends the window's process (as KillWindowProcess) once `file` exists and `delayMicroseconds`
+// more have passed: a kill aimed at a moment the process marks by a file. False when the
+// file did not appear within `timeoutMs` (the process is then left running).
+bool KillWindowProcessWhen(WindowHandle window, const std::string& file, int delayMicroseconds,
+                           int timeoutMs);
+// The number of top-level windows with this caption.
+int CountWindows(const std::string& caption);
+// The number of running processes whose program file has this name ("Kipstash.exe").
+int CountProcesses(const std::string& exeName);
+
 // Input as the keyboard or mouse gives it (or, with the program's tag, as it injects it).
 void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo = 0);
 void InjectLeftButton(int x, int y, bool up);

@@ -1,0 +1,33 @@
+// The step journal over arbitrary bytes: what decodes encodes back to the same bytes, and a
+// pending step of any content is finished (or refused) over a folder without harm.
+#include <cstdint>
+
+#include "platform/sim/memory_file_system.h"
+#include "store/file_names.h"
+#include "store/file_step.h"
+
+using namespace kip;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto operations = store::DecodeStep({data, size});
+  if (operations) {
+    const auto again = store::EncodeStep(*operations);
+    if (again.size() != size || !std::equal(again.begin(), again.end(), data)) __builtin_trap();
+  }
+  platform::sim::MemoryFileSystem files;
+  for (int n = 0; n < 9; ++n) files.create("/k/" + store::names::ClipSlot(n))->commit();
+  files.create("/k/" + store::names::kCaptureWork)->commit();
+  {
+    auto out = files.create("/k/" + store::names::kStepJournal);
+    out->write({data, size});
+    out->commit();
+  }
+  try {
+    store::FinishPendingStep(files, "/k/");
+  } catch (const platform::FileError&) {
+    // A move of a file the journal names but that is missing: reported by the caller.
+  }
+  for (const auto& [path, bytes] : files.files())
+    if (path.compare(0, 3, "/k/") != 0) __builtin_trap();  // nothing outside the folder
+  return 0;
+}

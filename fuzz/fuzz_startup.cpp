@@ -1,0 +1,45 @@
+// The whole start-up from a folder of arbitrary files (settings, title files, clip files,
+// group names, the older release's files, and what a killed run may leave), then what a user
+// does first: a capture, and a paste of every clipboard, hotkey and library slot.
+#include <cstdint>
+
+#include "clipboard/restore.h"
+#include "fuzz_folder.h"
+#include "platform/sim/sim_background.h"
+#include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_hooks.h"
+#include "ui/main/main_window.h"
+#include "ui/main/program.h"
+
+using namespace kip;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  platform::sim::SimClipboard clipboard;
+  platform::sim::MemoryFileSystem files;
+  platform::sim::SimDesktop desktop;
+  platform::sim::SimHooks hooks;
+  platform::sim::SimBackground background;
+  desktop.setHooks(&hooks);
+  hooks.setScreen(&desktop);
+  platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
+                              desktop,   desktop, desktop, hooks,   background};
+  desktop.setProgramFolder("/k/");
+  fuzz::FillFolder(files, "/k/", data, size);
+
+  Program program(platform);
+  if (!program.start()) __builtin_trap();
+  clipboard.otherProgramCopiesText("a copy");
+  desktop.advance(1000);
+  Context& context = program.mainWindow().context();
+  for (int slot = 0; slot < 9; ++slot) RestoreClip(context, "clip", slot);
+  for (int slot = 0; slot < 4; ++slot) RestoreClip(context, "hot", slot);
+  for (int slot = 0; slot < 3; ++slot) RestoreClip(context, "lib", slot);
+  desktop.advance(1000);
+  // Every data file the start wrote is whole: nothing staged is left.
+  for (const auto& [path, bytes] : files.files())
+    if (path.compare(0, 6, "/k/Kip") == 0 && path.size() > 4 &&
+        path.compare(path.size() - 4, 4, ".new") == 0)
+      __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,133 @@
+// Writes the seed corpora of the fuzz harnesses into the folder given: the files of a first
+// start and of what follows it (captures of text and of several formats, clips filed in a
+// hotkey and a library slot, an edited text-only clip, a tenth copy), an older release's
+// files, and a journalled step. Usage: fuzz_make_seeds FOLDER
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "clipboard/capture.h"
+#include "core/clip_filing.h"
+#include "fuzz_folder.h"
+#include "platform/sim/sim_background.h"
+#include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_hooks.h"
+#include "store/clip_file.h"
+#include "store/file_step.h"
+#include "ui/main/main_window.h"
+#include "ui/main/program.h"
+
+using namespace kip;
+namespace fs = std::filesystem;
+namespace names = store::names;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+fs::path gOut;
+
+void Seed(const std::string& harness, const std::string& name, const Bytes& bytes) {
+  fs::create_directories(gOut / harness);
+  std::ofstream(gOut / harness / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Text(const std::string& s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fuzz_make_seeds FOLDER\n";
+    return 2;
+  }
+  gOut = argv[1];
+
+  platform::sim::SimClipboard clipboard;
+  platform::sim::MemoryFileSystem files;
+  platform::sim::SimDesktop desktop;
+  platform::sim::SimHooks hooks;
+  platform::sim::SimBackground background;
+  desktop.setHooks(&hooks);
+  hooks.setScreen(&desktop);
+  platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
+                              desktop,   desktop, desktop, hooks,   background};
+  const std::string folder = "/k/";
+  desktop.setProgramFolder(folder);
+  auto snapshot = [&](const std::string& as) {
+    Bytes packed;
+    for (const auto& [path, bytes] : files.files()) fuzz::AppendFile(packed, path.substr(3), *bytes);
+    Seed("fuzz_startup", as, packed);
+  };
+
+  {
+    Program program(platform);
+    program.start();
+    snapshot("first_start");
+    for (const auto& [path, bytes] : files.files()) {
+      const std::string name = path.substr(folder.size());
+      if (name == names::kSettings) Seed("fuzz_settings", "first_start", *bytes);
+      if (name == names::kLibGroupNames || name == names::kHotGroupNames)
+        Seed("fuzz_group_names", name, *bytes);
+    }
+    const auto rtf = clipboard.registerFormat("Rich Text Format");
+    clipboard.otherProgramCopies({{13, Text(std::string("h\0i\0\0\0", 6))},
+                                  {rtf, Text("{\\rtf1 bold}")},
+                                  {1, Text(std::string("hi\0", 3))},
+                                  {16, Text(std::string("\x09\x04\0\0", 4))}});
+    desktop.advance(1000);
+    clipboard.otherProgramCopies({{8, Text("a DIB")}});
+    desktop.advance(1000);
+    for (int i = 0; i < 9; ++i) {
+      clipboard.otherProgramCopiesText("copy " + std::to_string(i));
+      desktop.advance(1000);
+    }
+    auto& state = program.state();
+    DropClip(state, files, {ClipSet::Clipboard, 0}, {ClipSet::Hotkey, 1}, true);
+    DropClip(state, files, {ClipSet::Clipboard, 1}, {ClipSet::Library, 0}, true);
+    store::WriteTextOnlyClip(files, folder + names::HotClip(0, 2), "edited text");
+    snapshot("after_use");
+  }
+  for (const auto& [path, bytes] : files.files()) {
+    const std::string name = path.substr(folder.size());
+    if (name.rfind("Kiptemp.", 0) == 0 || name.rfind("Kiphot0.", 0) == 0 ||
+        name.rfind("Kiplib0.", 0) == 0)
+      Seed(name.find(".dat") != std::string::npos ? "fuzz_title_files" : "fuzz_clip_file", name,
+           *bytes);
+  }
+  Seed("fuzz_clip_file", "legacy", {2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0,
+                                    7, 0, 0, 0, 1, 0, 0, 0, 'x'});
+  Seed("fuzz_clip_file", "empty", {});
+  const Bytes settings = *files.files().at(folder + names::kSettings);
+  Seed("fuzz_settings", "complete", settings);
+  Seed("fuzz_settings", "older_release", Bytes(settings.begin(), settings.begin() + 26));
+
+  // A decided step: the journal of a tenth capture and of a drop.
+  const Bytes rotate = store::EncodeStep(
+      {{store::StepOperation::Kind::Rotate, names::kCaptureWork, ""},
+       {store::StepOperation::Kind::Write, names::kClipTitles, std::string(578, ' ')}});
+  const Bytes drop = store::EncodeStep(
+      {{store::StepOperation::Kind::Move, names::HotClip(0, 1), names::LibClip(0, 2)},
+       {store::StepOperation::Kind::Move, names::LibClip(0, 0) + ".new", names::LibClip(0, 0)},
+       {store::StepOperation::Kind::Delete, names::HotClip(0, 3), ""}});
+  Seed("fuzz_journal", "rotate", rotate);
+  Seed("fuzz_journal", "drop", drop);
+  {
+    Bytes packed;
+    for (const auto& [path, bytes] : files.files()) fuzz::AppendFile(packed, path.substr(3), *bytes);
+    fuzz::AppendFile(packed, names::kStepJournal, rotate);
+    fuzz::AppendFile(packed, names::kCaptureWork, *files.files().at(folder + names::ClipSlot(0)));
+    Seed("fuzz_startup", "killed_capture", packed);
+  }
+
+  // An older release: its settings record, its title file and permanent clips.
+  Bytes old;
+  fuzz::AppendFile(old, names::kSettings, Bytes(settings.begin(), settings.begin() + 26));
+  fuzz::AppendFile(old, names::kOldPermTitles, *files.files().at(folder + names::HotTitles(0)));
+  for (int n = 0; n < 4; ++n)
+    fuzz::AppendFile(old, names::OldPermClip(n), *files.files().at(folder + names::ClipSlot(n)));
+  Seed("fuzz_migration", "older_release", old);
+  Seed("fuzz_startup", "older_release", old);
+  return 0;
+}
