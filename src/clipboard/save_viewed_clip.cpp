@@ -1,61 +1,88 @@
 #include "clipboard/save_viewed_clip.h"
 
-#include "core/clip_sets.h"
-#include "core/settings_file.h"
+#include <algorithm>
+
+#include "core/clip_set.h"
+#include "core/failure_report.h"
 #include "store/clip_file.h"
-#include "store/file_names.h"
 
 namespace kip {
 
-namespace names = store::names;
+namespace {
 
-void SaveViewedClip(Context& context) {
+SaveOutcome PutTextOnClipboard(Context& context, const std::string& text) {
+  auto& clipboard = context.platform.clipboard;
+  // Opened for the main window: a clipboard emptied with no owner refuses the data that
+  // follows on Windows, and the edit would be lost.
+  platform::ClipboardOpen open(clipboard, context.main.handle());
+  if (!open.isOpen()) return SaveOutcome::ClipboardBusy;
+  if (!clipboard.empty()) return SaveOutcome::ClipboardBusy;
+  const auto placed = clipboard.setData(platform::kFormatText, text.size() + 1,
+                                        [&](std::span<std::uint8_t> block) {
+                                          std::copy(text.begin(), text.end(), block.begin());
+                                          block[text.size()] = 0;  // plain text ends in a zero
+                                          return true;
+                                        });
+  if (placed != platform::SetDataResult::Ok) {
+    context.platform.process.reportFailure("saving an edited clip: the clipboard refused its text");
+    return SaveOutcome::Failed;
+  }
+  return SaveOutcome::Saved;
+}
+
+void TitlesChanged(Context& context, ClipSet set) {
+  switch (set) {
+    case ClipSet::Clipboard:
+      context.main.clipTitlesChanged();
+      break;
+    case ClipSet::Hotkey:
+      context.main.hotTitlesChanged();
+      break;
+    case ClipSet::Library:
+      context.main.libTitlesChanged();
+      break;
+  }
+}
+
+void GroupChanged(Context& context, ClipSet set) {
+  if (set == ClipSet::Hotkey) context.main.hotGroupChanged();
+  if (set == ClipSet::Library) context.main.libGroupChanged();
+}
+
+}  // namespace
+
+SaveOutcome SaveViewedClip(Context& context) {
   auto& state = context.state;
   auto& files = context.platform.files;
-  std::string clipFile;
-  switch (state.EditKind) {
-    case 1:
-      if (state.EditTextChanged == 1) {
-        // The edited text goes back through the clipboard: the monitor captures it as a new
-        // clip with the entered title.
-        state.PresetTitlePending = 1;
-        context.platform.clipboard.setText(state.ClipText);
-      } else if (state.EditIndex >= 0 && state.EditIndex < kClipSlots) {
-        state.ClipTitles[state.EditIndex].setTitle(state.PresetTitle);
-        context.main.clipTitlesChanged();
-        SaveClipTitles(state, files);
-      }
-      return;
-    case 2:
-      if (state.EditIndex < 0 || state.EditIndex >= kHotSlots) return;
-      if (state.viewer.HotPage != state.EditPage) {
-        state.viewer.HotPage = state.EditPage;
-        SaveSettings(state, files);
-        LoadHotGroup(state, files);
-        context.main.hotGroupChanged();
-      }
-      state.HotTitles[state.EditIndex].setTitle(state.PresetTitle);
-      context.main.hotTitlesChanged();
-      SaveHotTitles(state, files);
-      clipFile = state.file(state.HotFilePrefix + std::to_string(state.EditIndex));
-      break;
-    case 3:
-      if (state.EditIndex < 0 || state.EditIndex >= kLibSlots) return;
-      if (state.options.LibPage != state.EditPage) {
-        state.options.LibPage = state.EditPage;
-        SaveSettings(state, files);
-        LoadLibGroup(state, files);
-        context.main.libGroupChanged();
-      }
-      state.LibTitles[state.EditIndex].setTitle(state.PresetTitle);
-      context.main.libTitlesChanged();
-      SaveLibTitles(state, files);
-      clipFile = state.file(names::LibClip(state.options.LibPage, state.EditIndex));
-      break;
-    default:
-      return;
+  const auto set = ClipSetFromEditKind(state.EditKind);
+  if (!set || !IsSlotOf(*set, state.EditIndex)) return SaveOutcome::Failed;
+  const ClipSetInfo& info = Describe(*set);
+  const int slot = state.EditIndex;
+
+  if (info.textSave == EditedTextSave::ThroughClipboard && state.EditTextChanged == 1) {
+    const SaveOutcome placed = PutTextOnClipboard(context, state.ClipText);
+    // Only now that the text is there does the next capture take the entered title.
+    if (placed == SaveOutcome::Saved) state.PresetTitlePending = 1;
+    return placed;
   }
-  if (state.EditTextChanged != 0) store::WriteTextOnlyClip(files, clipFile, state.ClipText);
+
+  const bool stored = Guarded(context.platform.process, "saving an edited clip", [&] {
+    if (info.grouped && info.currentGroup(state) != state.EditPage) {
+      if (state.EditPage < 0 || state.EditPage >= info.groups)
+        throw std::out_of_range("no group " + std::to_string(state.EditPage));
+      // The user went to another group while the viewer was open: back to the clip's.
+      info.switchToGroup(state, files, state.EditPage);
+      GroupChanged(context, *set);
+    }
+    // The text first: a title never names text that failed to be written.
+    if (info.textSave == EditedTextSave::TextOnlyFile && state.EditTextChanged != 0)
+      store::WriteTextOnlyClip(files, state.file(info.clipFile(state.EditPage, slot)),
+                               state.ClipText);
+    info.titles(state)[static_cast<std::size_t>(slot)].setTitle(state.PresetTitle);
+    TitlesChanged(context, *set);
+    info.saveTitles(state, files);
+  });
+  return stored ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 }  // namespace kip

@@ -4,6 +4,7 @@
 // A window's backend mirrors the properties into a real control and raises the events from
 // real input (src/platform/win32/form_host.*); with no backend (native tests) the
 // properties are just state and tests raise the events themselves, as a user would.
+// Captions and texts are UTF-8; the files' ANSI text is converted where it is shown.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -119,7 +120,8 @@ class Control {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
-  // Check box: 0 clear, 1 ticked; option button and menu item: 0 or 1.
+  // Check box: 0 clear, 1 ticked; option button and menu item: 0 or 1. Selecting an option
+  // button clears the other option buttons of its container, as the real ones do.
   int value() const { return value_; }
   void setValue(int value);
 
@@ -134,7 +136,7 @@ class Control {
   std::string selectedItem() const;
 
   // Text box.
-  int maxLength() const { return maxLength_; }  // 0: no limit
+  int maxLength() const { return maxLength_; }  // characters, not bytes; 0: no limit
   void setMaxLength(int length) { maxLength_ = length; }
   bool multiLine = false;
   bool verticalScrollBar = false;
@@ -191,6 +193,7 @@ class Control {
 
  private:
   void changed(Property what);
+  void clearOtherOptions(bool quietly);
 
   Form& form_;
   ControlKind kind_;
