@@ -135,6 +135,9 @@ class Control {
   void setListIndex(int index);
   std::string selectedItem() const;
 
+  // A label's text centred within its width (otherwise from the left).
+  bool centred = false;
+
   // Text box.
   int maxLength() const { return maxLength_; }  // characters, not bytes; 0: no limit
   void setMaxLength(int length) { maxLength_ = length; }
