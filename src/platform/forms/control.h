@@ -137,6 +137,8 @@ class Control {
 
   // A label's text centred within its width (otherwise from the left).
   bool centred = false;
+  // A frame drawn without its border and caption: it only groups what it holds.
+  bool borderless = false;
 
   // Text box.
   int maxLength() const { return maxLength_; }  // characters, not bytes; 0: no limit
