@@ -35,7 +35,9 @@ void CheckLayout(const platform::Form& form, std::initializer_list<Expect> rows)
     const platform::Control* c = form.find(e.name, e.index);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->kind(), e.kind);
-    if (e.text) EXPECT_EQ(c->caption(), e.text);
+    if (e.text) {
+      EXPECT_EQ(c->caption(), e.text);
+    }
     EXPECT_EQ(c->rect(), e.rect);
     EXPECT_EQ(c->font().size, e.size);
     EXPECT_EQ(c->font().bold, e.bold);
