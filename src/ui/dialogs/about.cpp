@@ -39,6 +39,8 @@ About::About(Context& context) : context_(context) {
   };
 }
 
+About::~About() { DetachHandlers(window_.get()); }
+
 void About::show() {
   const platform::WindowHandle owner = context_.main.handle();
   window_ = CreateDialogWindow(context_, form_, kClientWidthTwips, kClientHeightTwips, owner,

@@ -17,6 +17,9 @@ class About {
   static std::span<const platform::ControlSpec> Layout();
 
   explicit About(Context& context);
+  ~About();
+  About(const About&) = delete;
+  About& operator=(const About&) = delete;
   // Shows the box modally, centred on the main window; returns once it has been closed.
   void show();
 

@@ -32,6 +32,8 @@ Notice::Notice(Context& context) : context_(context) {
   };
 }
 
+Notice::~Notice() { DetachHandlers(window_.get()); }
+
 void Notice::show(platform::WindowHandle owner, int left, int top, int width, int height,
                   const std::string& message) {
   form_.control("Message").setCaption(message);

@@ -38,6 +38,8 @@ Warn::Warn(Context& context) : context_(context) {
   };
 }
 
+Warn::~Warn() { DetachHandlers(window_.get()); }
+
 void Warn::show(platform::TopLevelWindow& viewer) {
   window_ = CreateDialogWindow(context_, form_, kClientWidthTwips, kClientHeightTwips,
                                viewer.handle(), "");

@@ -16,6 +16,9 @@ class Warn {
   static std::span<const platform::ControlSpec> Layout();
 
   explicit Warn(Context& context);
+  ~Warn();
+  Warn(const Warn&) = delete;
+  Warn& operator=(const Warn&) = delete;
   // Shows the warning modally over the viewer's top left corner; returns once closed.
   void show(platform::TopLevelWindow& viewer);
 

@@ -61,6 +61,8 @@ Welcome::Welcome(Context& context) : context_(context) {
   form_.control("OK").onClick = guard(&Welcome::OK_Click);
 }
 
+Welcome::~Welcome() { DetachHandlers(window_.get()); }
+
 void Welcome::show(platform::WindowHandle owner) {
   window_ = CreateDialogWindow(context_, form_, kClientWidthTwips, kClientHeightTwips, owner, "");
   auto& screen = context_.platform.screen;

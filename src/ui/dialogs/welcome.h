@@ -16,6 +16,9 @@ class Welcome {
   static std::span<const platform::ControlSpec> Layout();
 
   explicit Welcome(Context& context);
+  ~Welcome();
+  Welcome(const Welcome&) = delete;
+  Welcome& operator=(const Welcome&) = delete;
   // Shows the window modally, centred on the screen; returns once it has been closed.
   void show(platform::WindowHandle owner);
 

@@ -33,6 +33,8 @@ Options::Options(Context& context) : context_(context) {
   wireEvents();
 }
 
+Options::~Options() { DetachHandlers(window_.get()); }
+
 void Options::wireEvents() {
   auto guarded = [this](auto work) {
     return [this, work] { Guarded(context_.platform.process, "the options", work); };

@@ -10,6 +10,7 @@
 #include "platform/code_page.h"
 #include "platform/utf8.h"
 #include "store/title_record.h"
+#include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/viewer/view_layout.h"
 #include "ui/window_place.h"
@@ -66,7 +67,7 @@ View::View(Context& context, Dialogs& dialogs) : context_(context), dialogs_(dia
   wireEvents();
 }
 
-View::~View() = default;
+View::~View() { DetachHandlers(window_.get()); }
 
 void View::wireEvents() {
   auto guard = [this](auto handler) {
