@@ -161,6 +161,9 @@ TEST(FormText, ALimitCountsCharactersAndNeverSplitsOne) {
   form.build(layout);
   Control& box = form.control("box");
   box.setMaxLength(3);
+  box.setText("abcd");
+  EXPECT_EQ(box.text(), "abc");
+  box.unicodeText = true;
   box.setText("éé€€");
   EXPECT_EQ(box.text(), "éé€");
 }

@@ -14,8 +14,11 @@ void Control::changed(Property what) { form_.controlChanged(*this, what); }
 
 void Control::setCaption(const std::string& caption) {
   std::string text = caption;
-  if (maxLength_ > 0 && Utf8Length(text) > static_cast<std::size_t>(maxLength_))
-    text = std::string(Utf8Prefix(text, static_cast<std::size_t>(maxLength_)));
+  const auto limit = static_cast<std::size_t>(maxLength_);
+  if (maxLength_ > 0 && unicodeText && Utf8Length(text) > limit)
+    text = std::string(Utf8Prefix(text, limit));
+  else if (maxLength_ > 0 && !unicodeText && text.size() > limit)
+    text.resize(limit);
   if (text == caption_) return;
   caption_ = std::move(text);
   const int length = static_cast<int>(caption_.size());

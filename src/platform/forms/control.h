@@ -4,7 +4,8 @@
 // A window's backend mirrors the properties into a real control and raises the events from
 // real input (src/platform/win32/form_host.*); with no backend (native tests) the
 // properties are just state and tests raise the events themselves, as a user would.
-// Captions and texts are UTF-8; the files' ANSI text is converted where it is shown.
+// Captions and texts are in the system's code page (ANSI), as the program's files hold
+// them, except the text of a text box marked `unicodeText`, which is UTF-8.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -141,7 +142,12 @@ class Control {
   bool borderless = false;
 
   // Text box.
-  int maxLength() const { return maxLength_; }  // characters, not bytes; 0: no limit
+  // UTF-8 text that may hold any character; the backend shows and reads it as Unicode.
+  // The viewer's boxes are such, and convert to the code page only when they save.
+  bool unicodeText = false;
+  // The most characters the box takes (of a unicodeText box: characters, not bytes); 0: no
+  // limit.
+  int maxLength() const { return maxLength_; }
   void setMaxLength(int length) { maxLength_ = length; }
   bool multiLine = false;
   bool verticalScrollBar = false;

@@ -54,9 +54,11 @@ int Usable(float value, int fallback, int low, int high) {
 View::View(Context& context, Dialogs& dialogs) : context_(context), dialogs_(dialogs) {
   form_.build(viewer::ViewLayout());
   for (const auto& s : viewer::ViewShortcuts()) form_.control(s.item).shortcut = s.shortcut;
+  form_.control("title").unicodeText = true;
   form_.control("title").setMaxLength(viewer::kTitleMaxLength);
   for (int i = 0; i < 2; ++i) {
     Control& box = form_.control("Text1", i);
+    box.unicodeText = true;
     box.multiLine = true;
     box.verticalScrollBar = true;
     box.horizontalScrollBar = i == 0;
