@@ -60,6 +60,13 @@ TEST_F(Viewer, OpensALibraryClipOfItsGroupWithTheTitleTrimmedAndFocused) {
   EXPECT_EQ(sim.desktop.madeTopmost().back(), viewerWindow().handle());
 }
 
+TEST_F(Viewer, ATitleEndsAtAZeroByteShouldOneHaveSlippedIn) {
+  putHot(0, "x");
+  state().HotTitles[0].Title = store::FixedTitle(std::string("copied\0", 7));
+  openHot(0);
+  EXPECT_EQ(view("title").text(), "copied");
+}
+
 TEST_F(Viewer, ShowsEachKindOfClipFileAsItsContentAllows) {
   const auto rtf = sim.clipboard.registerFormat("Rich Text Format");
   auto multi = [](std::initializer_list<std::pair<int, std::string>> entries) {

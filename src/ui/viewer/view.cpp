@@ -35,6 +35,8 @@ constexpr const char* kTitleNotStorable =
     "was not saved. Replace those characters, then save again.";
 
 std::string RightTrimmed(std::string text) {
+  // A title ends at a zero byte, should one have slipped into it.
+  if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
   const auto end = text.find_last_not_of(' ');
   text.resize(end == std::string::npos ? 0 : end + 1);
   return text;
@@ -103,6 +105,11 @@ platform::WindowHandle View::open() {
   window_->onResize = [this] {
     Guarded(context_.platform.process, "the viewer", [&] { Form_Resize(); });
   };
+  // The place is taken while the window is still there: a closed window has none.
+  window_->onCloseRequest = [this](platform::CloseReason) {
+    rememberPlace();
+    return false;
+  };
   window_->onClosed = [this] {
     Guarded(context_.platform.process, "closing the viewer", [&] { Form_Unload(); });
   };
@@ -110,8 +117,9 @@ platform::WindowHandle View::open() {
   Form_Load();
   window_->show();
   window_->repaint();
-  // holdfocus is first in the tab order: the clip is read once the window is seen.
-  form_.setFocus(&form_.control("holdfocus"));
+  // holdfocus is first in the tab order: the clip is read once the window is seen, when
+  // the window gives it the focus (a system that has not done so yet is helped along).
+  if (ClipLoaded == 0) form_.setFocus(&form_.control("holdfocus"));
   return window_->handle();
 }
 
@@ -350,7 +358,7 @@ void View::OKbtn_Click() {
   state.EditTextChanged = changed;
   switch (SaveViewedClip(context_)) {
     case SaveOutcome::Saved:
-      window_->close();
+      closeWindow();
       break;
     case SaveOutcome::ClipboardBusy:
       tell(kClipboardBusy);
@@ -361,8 +369,18 @@ void View::OKbtn_Click() {
   }
 }
 
-void View::cancelbtn_Click() {
-  if (window_) window_->close();
+void View::cancelbtn_Click() { closeWindow(); }
+
+void View::closeWindow() {
+  if (!window_) return;
+  rememberPlace();
+  window_->close();
+}
+
+void View::rememberPlace() {
+  if (!window_ || window_->outerWidthTwips() <= 0) return;
+  place_ = TwipPlace{window_->leftTwips(), window_->topTwips(), window_->outerWidthTwips(),
+                     window_->outerHeightTwips()};
 }
 
 void View::Form_Unload() {
@@ -372,11 +390,12 @@ void View::Form_Unload() {
   auto& state = context_.state;
   ClipLoaded = 0;
   state.PasteIntoViewer = 0;
-  if (window_) {
-    state.viewer.ViewTop = static_cast<float>(window_->topTwips());
-    state.viewer.ViewLeft = static_cast<float>(window_->leftTwips());
-    state.viewer.ViewHeight = static_cast<float>(window_->outerHeightTwips());
-    state.viewer.ViewWidth = static_cast<float>(window_->outerWidthTwips());
+  rememberPlace();
+  if (place_) {
+    state.viewer.ViewTop = static_cast<float>(place_->top);
+    state.viewer.ViewLeft = static_cast<float>(place_->left);
+    state.viewer.ViewHeight = static_cast<float>(place_->height);
+    state.viewer.ViewWidth = static_cast<float>(place_->width);
   }
   SaveSettings(state, context_.platform.files);
 }

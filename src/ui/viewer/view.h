@@ -9,12 +9,14 @@
 // checked on the way out: a character that the code page cannot hold is reported before
 // anything is saved, never silently replaced.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/context.h"
 #include "platform/forms/form.h"
 #include "platform/top_level_window.h"
 #include "ui/viewer/viewed_clip.h"
+#include "ui/window_place.h"
 
 namespace kip {
 
@@ -78,6 +80,9 @@ class View {
   // Places the selection of the visible box on the clipboard; false when it is busy.
   bool copySelection();
   void placeWithin(int left, int top, int width, int height);
+  void closeWindow();
+  // Notes where the window is, for the settings when it closes.
+  void rememberPlace();
 
   Context& context_;
   Dialogs& dialogs_;
@@ -85,6 +90,7 @@ class View {
   std::unique_ptr<platform::TopLevelWindow> window_;
   bool open_ = false;
   bool unloaded_ = false;
+  std::optional<TwipPlace> place_;
 
   // The window's variables.
   std::int16_t ClipLoaded = 0;
