@@ -1,5 +1,6 @@
 #include "ui/program_windows.h"
 
+#include "core/failure_report.h"
 #include "ui/options/options.h"
 #include "ui/viewer/view.h"
 
@@ -20,8 +21,17 @@ View* ProgramWindows::viewer() { return view_ && view_->isOpen() ? view_.get() :
 platform::WindowHandle ProgramWindows::showViewer() {
   if (!context_) return 0;
   if (View* open = viewer()) return open->window()->handle();
-  view_ = std::make_unique<View>(*context_, *dialogs_);
-  return view_->open();
+  platform::WindowHandle handle = 0;
+  // A viewer that cannot be opened must not leave the main window refusing its commands.
+  if (!Guarded(platform_.process, "opening the viewer", [&] {
+        view_ = std::make_unique<View>(*context_, *dialogs_);
+        handle = view_->open();
+      })) {
+    view_.reset();
+    state_.PasteIntoViewer = 0;
+    return 0;
+  }
+  return handle;
 }
 
 void ProgramWindows::focusViewerSave() {
