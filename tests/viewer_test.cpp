@@ -301,6 +301,15 @@ TEST_F(Viewer, EditMenuActsOnTheSelectionOfTheVisibleBox) {
   test::Click(view("Cut"));
   EXPECT_EQ(text().text(), "nu");
   EXPECT_EQ(sim.clipboard.getText(), "Me");
+  // Del with nothing selected deletes the character after the caret, a line break whole.
+  text().userSetText("a\r\né€b");
+  for (int expectLength : {7, 5, 2}) {
+    text().userSetSelection(1, 0);
+    test::Click(view("Delete"));
+    EXPECT_EQ(static_cast<int>(text().text().size()), expectLength);
+  }
+  EXPECT_EQ(text().text(), "ab");
+  text().userSetText("nu");
   // A busy clipboard keeps the text where it was.
   sim.clipboard.holdOpenElsewhere();
   text().userSetSelection(0, 1);

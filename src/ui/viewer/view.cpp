@@ -286,7 +286,19 @@ void View::Cut_Click() {
 
 void View::Delete_Click() {
   Control& box = visibleText();
-  if (box.enabled()) box.replaceSelection("");
+  if (!box.enabled()) return;
+  // Del is the item's shortcut: with nothing selected it deletes the character after the
+  // caret, as the key does in any text box (a line break is one character).
+  if (box.selLength() == 0) {
+    const std::string& text = box.text();
+    const auto at = static_cast<std::size_t>(box.selStart());
+    if (at >= text.size()) return;
+    std::size_t length = text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+      ++length;
+    box.setSelection(static_cast<int>(at), static_cast<int>(length));
+  }
+  box.replaceSelection("");
 }
 
 void View::wordwrap_Click() {
