@@ -55,6 +55,8 @@ TEST(Utf8, CountsAndCutsByCharacter) {
   EXPECT_EQ(Utf8Prefix("aé", 5), "aé");
   EXPECT_EQ(Utf8ToUtf16Le("a€😀"), std::string("a\0\xAC\x20\x3D\xD8\x00\xDE", 8));
   EXPECT_EQ(Utf8ToUtf16Le("\xE2\x82"), std::string("\xFD\xFF", 2));  // cut short: U+FFFD
+  EXPECT_EQ(Utf16LeToUtf8(Utf8ToUtf16Le("a€😀") + std::string("\0\0x\0", 4)), "a€😀");
+  EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8" "b\0", 4)), "\xEF\xBF\xBD" "b");  // lone half
 }
 
 }  // namespace

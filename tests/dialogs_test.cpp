@@ -60,7 +60,7 @@ TEST_F(Dialogs, ATickTakenBackBeforeOkShowsWelcomeAgain) {
 TEST_F(Dialogs, TheWarningSitsOverTheViewerBeepsOnceAndClosesOnEnter) {
   startWith([](platform::Form& f) { test::Click(f.control("OK")); });
   state().HotTitles[0].setTitle("Rich");
-  folder.write(hotFile(0), test::Bytes().i32(-1).i32(2).i32(13).i32(0).i32(4).text(std::string("H\0i\0", 4))
+  folder.write(hotFile(0), test::Bytes().i32(-1).i32(2).i32(8).i32(0).i32(3).text("dib")
                                .i32(1).i32(0).i32(3).text(std::string("Hi\0", 3)).str());
   edit().hotGroupChanged();
   test::RightClick(control("altclips", 0));

@@ -88,10 +88,14 @@ TEST_F(Viewer, ShowsEachKindOfClipFileAsItsContentAllows) {
       {"missing file", "", "Untitled", "", true, false},
       {"text, OEM text and locale", multi({{1, "Hi" + nul}, {7, "Hi" + nul}, {16, "abcd"}}),
        "Slot", "Hi", true, false},
-      {"unicode text as well", multi({{13, "H\0i\0"}, {1, "Hi" + nul}}), "Slot", "Hi", true, true},
+      // Unicode text is taken first: it holds every character.
+      {"unicode and plain text", multi({{13, std::string("H\0\xE9\0\xAC\x20\0\0", 8)}, {1, "H?" + nul}}),
+       "Slot", "Hé€", true, false},
       {"a registered format as well", multi({{static_cast<int>(rtf), "{\\rtf1}"}, {1, "Hi" + nul}}),
        "Slot", "Hi", true, true},
-      {"OEM text only", multi({{7, "Hi" + nul}}), "Slot", "Non Text Clip", false, false},
+      // A console program's copy: its text, converted as the system converts OEM text.
+      {"OEM text only", multi({{7, "Hi" + nul}, {16, "abcd"}}), "Slot", "Hi", true, false},
+      {"no text at all", multi({{8, "dib"}}), "Slot", "Non Text Clip", false, false},
       {"text-only file", TextOnly("line 1\r\nline 2"), "Slot", "line 1\r\nline 2", true, false},
       {"legacy layout", Bytes().i32(2).i32(8).i32(3).text("dib").i32(1).i32(3).text("Yo" + nul).str(),
        "Slot", "Yo", true, true},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "clipboard/save_viewed_clip.h"
 #include "core/clip_set.h"
@@ -198,7 +199,8 @@ void View::LoadViewedClip() {
     clip.shows = viewer::ViewedClip::Shows::NonText;
   }
   showLoaded(clip);
-  state.ClipText = clip.text;
+  // The text as the clip file's text-only layout would hold it (what a save writes).
+  state.ClipText = context_.platform.codePage.fromUtf8(form_.control("Text1", 0).text()).value_or("");
   if (clip.shows != viewer::ViewedClip::Shows::Empty)
     form_.control("title").setText(context_.platform.codePage.toUtf8(titleAnsi));
   LoadedText = form_.control("Text1", 0).text();
@@ -215,7 +217,7 @@ void View::showLoaded(const viewer::ViewedClip& clip) {
       form_.control("title").setText(kUntitled);
       break;
     case Shows::Text:
-      text = context_.platform.codePage.toUtf8(clip.text);
+      text = shownText(clip);
       OtherFormats = clip.otherFormats ? 1 : 0;
       break;
     case Shows::NonText:
@@ -232,6 +234,20 @@ void View::showLoaded(const viewer::ViewedClip& clip) {
     Control& box = form_.control("Text1", i);
     box.setText(text);
     box.setEnabled(editable);
+  }
+}
+
+std::string View::shownText(const viewer::ViewedClip& clip) {
+  auto& codePage = context_.platform.codePage;
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(clip.text.data()),
+                               clip.text.size());
+  switch (clip.textFormat) {
+    case platform::kFormatUnicodeText:
+      return platform::Utf16LeToUtf8(clip.text);
+    case platform::kFormatOemText:
+      return codePage.toUtf8(context_.platform.clipboard.ansiText(clip.textFormat, bytes));
+    default:
+      return codePage.toUtf8(clip.text);
   }
 }
 

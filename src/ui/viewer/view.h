@@ -73,6 +73,8 @@ class View {
   void wireEvents();
   void LoadViewedClip();
   void showLoaded(const viewer::ViewedClip& clip);
+  // The clip's text as the boxes show it (UTF-8), from whichever text format it holds.
+  std::string shownText(const viewer::ViewedClip& clip);
   // The text or title as ANSI for saving; tells the user and returns nothing when a
   // character cannot be stored.
   std::optional<std::string> storable(const std::string& utf8, const char* what);

@@ -20,6 +20,10 @@ ViewedClip ReadViewedClip(platform::FileSystem& files, const std::string& path) 
   ViewedClip clip;
   bool textFound = false;
   bool failed = false;
+  // The preference of a text format: higher is better.
+  auto rank = [](platform::ClipFormat f) {
+    return f == platform::kFormatUnicodeText ? 3 : f == platform::kFormatText ? 2 : 1;
+  };
   try {
     if (files.fileSize(path) == 0) return clip;
     auto in = files.openRead(path);
@@ -32,8 +36,12 @@ ViewedClip ReadViewedClip(platform::FileSystem& files, const std::string& path) 
     } else {
       store::ClipEntry entry;
       while (reader.next(entry)) {
-        if (entry.format == platform::kFormatText) {
+        const bool isText = entry.format == platform::kFormatText ||
+                            entry.format == platform::kFormatOemText ||
+                            entry.format == platform::kFormatUnicodeText;
+        if (isText && (!textFound || rank(entry.format) > rank(clip.textFormat))) {
           textFound = false;
+          clip.textFormat = entry.format;
           clip.text.assign(entry.size, '\0');
           if (!reader.readData({reinterpret_cast<std::uint8_t*>(clip.text.data()), entry.size}))
             break;
@@ -41,8 +49,7 @@ ViewedClip ReadViewedClip(platform::FileSystem& files, const std::string& path) 
           continue;
         }
         reader.skipData();
-        if (entry.format != platform::kFormatOemText && entry.format != platform::kFormatLocale)
-          clip.otherFormats = true;
+        if (!isText && entry.format != platform::kFormatLocale) clip.otherFormats = true;
       }
       failed = reader.damaged();
     }
@@ -53,7 +60,7 @@ ViewedClip ReadViewedClip(platform::FileSystem& files, const std::string& path) 
   }
   if (textFound && !failed) {
     clip.shows = ViewedClip::Shows::Text;
-    clip.text = UpToFirstZero(std::move(clip.text));
+    if (clip.textFormat != platform::kFormatUnicodeText) clip.text = UpToFirstZero(std::move(clip.text));
   } else {
     clip.shows = textFound ? ViewedClip::Shows::Unreadable : ViewedClip::Shows::NonText;
     clip.text.clear();
