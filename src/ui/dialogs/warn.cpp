@@ -27,7 +27,6 @@ std::span<const ControlSpec> Warn::Layout() { return kLayout; }
 
 Warn::Warn(Context& context) : context_(context) {
   form_.build(kLayout);
-  form_.control("Label1").centred = true;
   form_.control("Label1").tabStop = false;
   form_.control("Label2").tabStop = false;
   form_.control("Command1").onGotFocus = [this] {
