@@ -136,5 +136,37 @@ TEST_F(FormModel, TextBoxesKeepTheirLimitAndSelection) {
   EXPECT_EQ(box.selLength(), 0);
 }
 
+TEST(FormOptions, SelectingAnOptionClearsTheOthersOfItsContainerOnly) {
+  Form form("options");
+  static const ControlSpec layout[] = {
+      {.name = "rowA", .kind = ControlKind::Frame},
+      {.name = "rowB", .kind = ControlKind::Frame},
+      {.name = "a", .index = 0, .kind = ControlKind::OptionButton, .container = "rowA"},
+      {.name = "a", .index = 1, .kind = ControlKind::OptionButton, .container = "rowA"},
+      {.name = "b", .index = 0, .kind = ControlKind::OptionButton, .container = "rowB"},
+  };
+  form.build(layout);
+  form.control("a", 0).setValue(1);
+  form.control("b", 0).setValue(1);
+  form.control("a", 1).setValue(1);
+  EXPECT_EQ(form.control("a", 0).value(), 0);
+  EXPECT_EQ(form.control("b", 0).value(), 1);
+  form.control("a", 0).userSetValue(1);  // the user clicks the other one
+  EXPECT_EQ(form.control("a", 1).value(), 0);
+}
+
+TEST(FormText, ALimitCountsCharactersAndNeverSplitsOne) {
+  Form form("text");
+  static const ControlSpec layout[] = {{.name = "box", .kind = ControlKind::TextBox}};
+  form.build(layout);
+  Control& box = form.control("box");
+  box.setMaxLength(3);
+  box.setText("abcd");
+  EXPECT_EQ(box.text(), "abc");
+  box.unicodeText = true;
+  box.setText("éé€€");
+  EXPECT_EQ(box.text(), "éé€");
+}
+
 }  // namespace
 }  // namespace kip::platform

@@ -46,7 +46,8 @@ class MouseActivationTest : public ::testing::Test {
   platform::sim::SimPlatform sim;
   TestScreen screen;
   platform::Platform platform{sim.clipboard, sim.files,   sim.desktop, screen,   sim.desktop,
-                              sim.desktop,   sim.desktop, sim.desktop, sim.hooks,   sim.background};
+                              sim.desktop,   sim.desktop, sim.desktop, sim.hooks,   sim.background,
+                              sim.codePage};
   AppState state;
   test::FakeMainWindow main;
   Context context{state, platform, main};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/win32/dpi.h"
+#include "control_finder.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_keystrokes.h"
 #include "platform/win32/win32_process.h"
@@ -471,6 +472,39 @@ int F32(const Args& a) {
   return 0;
 }
 
+// A control of a shown window, found by a text the window shows (see control_finder.h),
+// waited for: its centre on the screen, its text and state, the window's rectangle.
+int Control(const Args& a) {
+  kip::e2e::FoundControl found;
+  const bool there = WaitFor(std::atof(a[2].c_str()), [&] {
+    found = kip::e2e::FindControl(a[0], a[1]);
+    return found.control != nullptr;
+  });
+  if (!there) return 1;
+  const RECT& c = found.controlRect;
+  const RECT& w = found.windowRect;
+  std::printf("x=%ld\ny=%ld\nwidth=%ld\nheight=%ld\n", (c.left + c.right) / 2,
+              (c.top + c.bottom) / 2, c.right - c.left, c.bottom - c.top);
+  std::printf("checked=%s\nenabled=%s\nfocused_window=%s\n",
+              kip::e2e::IsChecked(found.control) ? "yes" : "no",
+              IsWindowEnabled(found.control) ? "yes" : "no",
+              GetForegroundWindow() == found.window ? "yes" : "no");
+  std::printf("window_left=%ld\nwindow_top=%ld\nwindow_right=%ld\nwindow_bottom=%ld\n", w.left,
+              w.top, w.right, w.bottom);
+  // The text last: it may span lines.
+  std::printf("text=%s\n", kip::e2e::ControlTextOf(found.control).c_str());
+  return 0;
+}
+
+// Waits until no shown window holds a child showing the text.
+int ControlGone(const Args& a) {
+  const bool gone = WaitFor(std::atof(a[1].c_str()), [&] {
+    return kip::e2e::FindControl(a[0], "-").control == nullptr;
+  });
+  std::printf("gone=%s\n", gone ? "yes" : "no");
+  return gone ? 0 : 1;
+}
+
 struct Command {
   std::size_t arguments;
   const char* usage;
@@ -506,6 +540,8 @@ const std::map<std::string, Command>& Commands() {
       {"kill", {1, "CAPTION                        end the window's process at once", Kill}},
       {"kill-when", {4, "CAPTION FILE MICROSECONDS MS   kill once FILE exists and MICROSECONDS passed", KillWhen}},
       {"count", {2, "CAPTION EXE                   windows with the caption, processes of EXE", Count}},
+      {"control", {3, "MARKER CONTROL SECONDS     a control of the window showing MARKER", Control}},
+      {"control-gone", {2, "MARKER SECONDS        wait until no window shows MARKER", ControlGone}},
       {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
   };
   return commands;

@@ -1,6 +1,5 @@
 #pragma once
-// Putting a stored clip back on the clipboard, the synthesised paste that follows, and
-// saving a clip edited in the viewer.
+// Putting a stored clip back on the clipboard, and the synthesised paste that follows.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -37,8 +36,5 @@ void RestoreClip(Context& context, std::string_view kind, int index,
 // The keyboard hook stays on: the keystroke carries the program's tag and passes it
 // unreported, and a hotkey the user presses meanwhile is a hotkey, queued.
 void PasteClip(Context& context);
-
-// Stores what the viewer changed (the state's Edit* fields, PresetTitle, ClipText).
-void SaveViewedClip(Context& context);
 
 }  // namespace kip

@@ -2,6 +2,7 @@
 // Every service the program takes from the system, in one bundle handed to the program.
 #include "platform/background.h"
 #include "platform/clipboard.h"
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/hook_control.h"
 #include "platform/keystrokes.h"
@@ -23,6 +24,7 @@ struct Platform {
   Process& process;
   HookControl& hooks;
   Background& background;
+  CodePage& codePage;
 };
 
 }  // namespace kip::platform

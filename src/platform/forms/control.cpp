@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/form.h"
+#include "platform/utf8.h"
 
 namespace kip::platform {
 
@@ -13,7 +14,11 @@ void Control::changed(Property what) { form_.controlChanged(*this, what); }
 
 void Control::setCaption(const std::string& caption) {
   std::string text = caption;
-  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+  const auto limit = static_cast<std::size_t>(maxLength_);
+  if (maxLength_ > 0 && unicodeText && Utf8Length(text) > limit)
+    text = std::string(Utf8Prefix(text, limit));
+  else if (maxLength_ > 0 && !unicodeText && text.size() > limit)
+    text.resize(limit);
   if (text == caption_) return;
   caption_ = std::move(text);
   const int length = static_cast<int>(caption_.size());
@@ -86,6 +91,17 @@ void Control::setValue(int value) {
   if (value == value_) return;
   value_ = value;
   changed(Property::Value);
+  if (kind_ == ControlKind::OptionButton && value != 0) clearOtherOptions(false);
+}
+
+void Control::clearOtherOptions(bool quietly) {
+  for (const auto& other : form_.controls()) {
+    if (other.get() == this || other->kind_ != ControlKind::OptionButton ||
+        other->container_ != container_ || other->value_ == 0)
+      continue;
+    other->value_ = 0;
+    if (!quietly) other->changed(Property::Value);
+  }
 }
 
 void Control::setItems(std::vector<std::string> items) {
@@ -180,7 +196,11 @@ void Control::userSetText(const std::string& text) {
   if (onChange) onChange();
 }
 
-void Control::userSetValue(int value) { value_ = value; }
+void Control::userSetValue(int value) {
+  value_ = value;
+  // The real option buttons of a group clear each other themselves.
+  if (kind_ == ControlKind::OptionButton && value != 0) clearOtherOptions(true);
+}
 
 void Control::userSetListIndex(int index) {
   if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;

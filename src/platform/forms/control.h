@@ -4,6 +4,8 @@
 // A window's backend mirrors the properties into a real control and raises the events from
 // real input (src/platform/win32/form_host.*); with no backend (native tests) the
 // properties are just state and tests raise the events themselves, as a user would.
+// Captions and texts are in the system's code page (ANSI), as the program's files hold
+// them, except the text of a text box marked `unicodeText`, which is UTF-8.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -125,7 +127,8 @@ class Control {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
-  // Check box: 0 clear, 1 ticked; option button and menu item: 0 or 1.
+  // Check box: 0 clear, 1 ticked; option button and menu item: 0 or 1. Selecting an option
+  // button clears the other option buttons of its container, as the real ones do.
   int value() const { return value_; }
   void setValue(int value);
 
@@ -139,8 +142,16 @@ class Control {
   void setListIndex(int index);
   std::string selectedItem() const;
 
+  // A frame drawn without its border and caption: it only groups what it holds.
+  bool borderless = false;
+
   // Text box.
-  int maxLength() const { return maxLength_; }  // 0: no limit
+  // UTF-8 text that may hold any character; the backend shows and reads it as Unicode.
+  // The viewer's boxes are such, and convert to the code page only when they save.
+  bool unicodeText = false;
+  // The most characters the box takes (of a unicodeText box: characters, not bytes); 0: no
+  // limit.
+  int maxLength() const { return maxLength_; }
   void setMaxLength(int length) { maxLength_ = length; }
   bool multiLine = false;
   bool verticalScrollBar = false;
@@ -203,6 +214,7 @@ class Control {
 
  private:
   void changed(Property what);
+  void clearOtherOptions(bool quietly);
 
   Form& form_;
   ControlKind kind_;

@@ -5,9 +5,10 @@
 
 namespace kip::platform::sim {
 
-bool SimClipboard::open(WindowHandle) {
+bool SimClipboard::open(WindowHandle owner) {
   if (heldElsewhere_ || open_) return false;
   open_ = true;
+  openOwner_ = owner;
   ++openCount_;
   return true;
 }
@@ -24,6 +25,9 @@ bool SimClipboard::empty() {
   if (!open_) return false;
   entries_.clear();
   ++sequence_;
+  // As on Windows: emptied by an opener without a window, the clipboard has no owner and
+  // refuses the data that follows.
+  ownerless_ = openOwner_ == 0;
   return true;
 }
 
@@ -73,7 +77,7 @@ SetDataResult SimClipboard::setData(ClipFormat format, std::size_t size,
   if (size == 0) return SetDataResult::AllocFailed;
   std::vector<std::uint8_t> block(size);
   if (!fill(block)) return SetDataResult::FillFailed;
-  if (!open_) return SetDataResult::SetFailed;
+  if (!open_ || ownerless_) return SetDataResult::SetFailed;
   place(format, std::move(block));
   return SetDataResult::Ok;
 }
@@ -82,6 +86,7 @@ bool SimClipboard::setText(const std::string& text) {
   if (heldElsewhere_ || open_) return false;
   entries_.clear();
   ++sequence_;
+  ownerless_ = false;
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   bytes.push_back(0);
   place(kFormatText, std::move(bytes));
@@ -99,6 +104,7 @@ std::optional<std::string> SimClipboard::getText() {
 void SimClipboard::otherProgramCopies(const std::vector<Entry>& entries) {
   entries_.clear();
   ++sequence_;
+  ownerless_ = false;
   for (const auto& entry : entries) place(entry.format, entry.bytes);
   if (onChanged) onChanged();
 }

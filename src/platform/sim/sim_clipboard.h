@@ -90,6 +90,8 @@ class SimClipboard : public Clipboard {
   ClipFormat nextRegistered_ = 0xC000;
   int restarts_ = 0;
   bool open_ = false;
+  WindowHandle openOwner_ = 0;
+  bool ownerless_ = false;
   bool heldElsewhere_ = false;
   bool ownerHung_ = false;
   std::function<void()> duringRead_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/form.h"
 #include "platform/sim/sim_hooks.h"
 #include "platform/virtual_keys.h"
 
@@ -112,6 +113,15 @@ Rect SimDesktop::windowRect(WindowHandle window) {
             (w.topTwips() + w.outerHeightTwips()) / 15};
   }
   return {};
+}
+
+SimWindow* SimDesktop::windowShowing(const std::string& formName) const {
+  for (const auto& [handle, window] : own_) {
+    if (!window->destroyed() && window->attachedForm() &&
+        window->attachedForm()->name() == formName)
+      return window;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<Timer> SimDesktop::createTimer(int intervalMs, std::function<void()> tick) {

@@ -125,7 +125,9 @@ class SimDesktop : public Windows,
   void showNormal(WindowHandle window) override;
   void bringToFront(WindowHandle window) override { foreground_ = window; }
   Rect windowRect(WindowHandle window) override;
-  void makeTopmost(WindowHandle) override {}
+  void makeTopmost(WindowHandle window) override { topmost_.push_back(window); }
+  // Every window made topmost, in order.
+  const std::vector<WindowHandle>& madeTopmost() const { return topmost_; }
   void beep() override { ++beeps_; }
   int beeps() const { return beeps_; }
 
@@ -163,6 +165,8 @@ class SimDesktop : public Windows,
   // What the user does while a window of the program is shown modally; the modal call
   // returns when this returns, as it would when the user closed the dialog.
   std::function<void(SimWindow&)> whileModal;
+  // The program's window, not yet closed, that shows the form of this name; or nullptr.
+  SimWindow* windowShowing(const std::string& formName) const;
 
   // Process
   std::string programFolder() override { return folder_; }
@@ -191,6 +195,7 @@ class SimDesktop : public Windows,
   std::vector<std::shared_ptr<TimerSlot>> timers_;
   std::int64_t now_ = 0;
   int beeps_ = 0;
+  std::vector<WindowHandle> topmost_;
   std::string folder_;
   std::string helpFile_;
   bool quit_ = false;

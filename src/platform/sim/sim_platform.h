@@ -4,6 +4,7 @@
 #include "platform/sim/fault_file_system.h"
 #include "platform/sim/sim_background.h"
 #include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_code_page.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
 
@@ -15,8 +16,10 @@ struct SimPlatform {
   SimDesktop desktop;
   SimHooks hooks;
   SimBackground background;
+  SimCodePage codePage;
   Platform platform{clipboard, files,   desktop, desktop, desktop,
-                    desktop,   desktop, desktop, hooks,   background};
+                    desktop,   desktop, desktop, hooks,   background,
+                    codePage};
   SimPlatform() {
     desktop.setHooks(&hooks);
     hooks.setScreen(&desktop);

@@ -13,6 +13,7 @@ Win32Platform::Win32Platform()
       windowFactory_(process_),
       background_([this](const std::string& what) { process_.reportFailure(what); }),
       bundle_{clipboard_, *files_,        windows_, screen_, keystrokes_,
-              timers_,    windowFactory_, process_, hooks_,  background_} {}
+              timers_,    windowFactory_, process_, hooks_,  background_,
+              codePage_} {}
 
 }  // namespace kip::platform::win32

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/win32/win32_background.h"
 #include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_code_page.h"
 #include "platform/win32/win32_hooks.h"
 #include "platform/win32/win32_keystrokes.h"
 #include "platform/win32/win32_process.h"
@@ -35,6 +36,7 @@ class Win32Platform {
   Win32Keystrokes keystrokes_;
   Win32Timers timers_;
   Win32WindowFactory windowFactory_;
+  Win32CodePage codePage_;
   // After everything its jobs use: it ends first.
   Win32Background background_;
   Platform bundle_;

@@ -5,16 +5,18 @@
 #include "core/startup.h"
 #include "ui/main/main_window.h"
 #include "ui/main/secondary_windows.h"
+#include "ui/program_windows.h"
 
 namespace kip {
 
 Program::Program(platform::Platform& platform, SecondaryWindows* windows)
     : platform_(platform), state_(std::make_unique<AppState>()) {
   if (!windows) {
-    noWindows_ = std::make_unique<NoSecondaryWindows>();
-    windows = noWindows_.get();
+    programWindows_ = std::make_unique<ProgramWindows>(*state_, platform);
+    windows = programWindows_.get();
   }
   edit_ = std::make_unique<MainWindow>(*state_, platform, *windows);
+  if (programWindows_) programWindows_->setMainWindow(*edit_);
 }
 
 Program::~Program() = default;

@@ -9,10 +9,11 @@ namespace kip {
 struct AppState;
 class MainWindow;
 class SecondaryWindows;
+class ProgramWindows;
 
 class Program {
  public:
-  // `windows` are the viewer and the dialogs; without them nothing opens.
+  // `windows` are the viewer and the dialogs; by default the program's own.
   explicit Program(platform::Platform& platform, SecondaryWindows* windows = nullptr);
   ~Program();
   Program(const Program&) = delete;
@@ -28,7 +29,7 @@ class Program {
  private:
   platform::Platform& platform_;
   std::unique_ptr<AppState> state_;
-  std::unique_ptr<SecondaryWindows> noWindows_;
+  std::unique_ptr<ProgramWindows> programWindows_;
   std::unique_ptr<MainWindow> edit_;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+// Counting and cutting UTF-8 text by characters (code points), never inside one.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kip::platform {
+
+// The number of characters: every byte that does not continue a sequence starts one.
+std::size_t Utf8Length(std::string_view text);
+// The first `characters` characters of `text`.
+std::string_view Utf8Prefix(std::string_view text, std::size_t characters);
+// UTF-16 little-endian bytes (the system's Unicode text) as UTF-8, up to the first zero
+// character. A lone surrogate becomes U+FFFD; an odd last byte is left out.
+std::string Utf16LeToUtf8(std::string_view bytes);
+// UTF-8 as UTF-16 little-endian bytes (the system's Unicode text), with no terminator.
+// A malformed sequence becomes U+FFFD.
+std::string Utf8ToUtf16Le(std::string_view text);
+
+}  // namespace kip::platform
