@@ -10,6 +10,8 @@ namespace kip::platform {
 std::size_t Utf8Length(std::string_view text);
 // The first `characters` characters of `text`.
 std::string_view Utf8Prefix(std::string_view text, std::size_t characters);
+// Appends one character (code point) to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t cp);
 // UTF-16 little-endian bytes (the system's Unicode text) as UTF-8, up to the first zero
 // character. A lone surrogate becomes U+FFFD; an odd last byte is left out.
 std::string Utf16LeToUtf8(std::string_view bytes);
