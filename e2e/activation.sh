@@ -68,7 +68,8 @@ driver wait-gone "$CAPTION" 10 >/dev/null || fail "Kipstash did not close"
 write_hex "$folder/DivUrizs.ini" "$(settings_with_keys 1)"
 start_kipstash_and_wait "$folder"
 press_in_notepad shift+Insert
-expect "shift+Insert (Ctrl+V only): notepad's text" "$(notepad_text)" "$typed$known"
+wait_notepad_text "$typed$known" 10
+echo "ok: shift+Insert (Ctrl+V only): notepad's text"
 expect "shift+Insert (Ctrl+V only): Kipstash" "$(state_of_kipstash)" minimized
 press_in_notepad ctrl+v
 expect_brought_up "ctrl+v (Ctrl+V only)"

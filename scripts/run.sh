@@ -8,7 +8,7 @@ scripts/setup.sh
 scripts/build.sh
 
 mkdir -p build/run
-cp build/win32/Kipstash.exe build/run/
+cp build/win32/Kipstash.exe docs/Divuriz.hlp build/run/
 
 # A prefix of its own, so that a test run cannot end this session.
 export KIP_WINEPREFIX="$PWD/build/wine/run-prefix"

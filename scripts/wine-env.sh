@@ -23,7 +23,7 @@ kip_xvfb_start() {
   local display_file
   display_file=$(mktemp)
   # Xvfb picks a free display itself and tells which one when it is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${KIP_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   KIP_XVFB_PID=$!
   local waited=0
   while [ ! -s "$display_file" ]; do

@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "control_finder.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_keystrokes.h"
 #include "platform/win32/win32_process.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/win32_windows.h"
-#include "platform/win32/window_probe.h"
+#include "support/windows/window_probe.h"
 
 namespace {
 
@@ -303,6 +304,29 @@ int WaitWindow(const Args& a) {
   return 0;
 }
 
+// Where the window's client area is on the screen and at what DPI it is laid out, so that
+// a scenario can compute a control's place from its rectangle in twips.
+int Client(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  if (!window) return 1;
+  const Rect r = ClientScreenRect(window);
+  std::printf("client_left=%d\nclient_top=%d\nclient_width=%d\nclient_height=%d\ndpi=%d\n",
+              r.left, r.top, r.width(), r.height(), DpiOf(window));
+  return 0;
+}
+
+// The centre of an entry of the list box the window shows (a group list), on the screen.
+int ListEntry(const Args& a) {
+  Win32Windows windows;
+  const WindowHandle window = windows.findByCaption(a[0]);
+  if (!window) return 1;
+  const Rect r = ShownListEntry(window, std::atoi(a[1].c_str()));
+  if (r.width() <= 0) return 1;
+  std::printf("x=%d\ny=%d\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  return 0;
+}
+
 int WaitGone(const Args& a) {
   Win32Windows windows;
   const bool gone = WaitFor(std::atof(a[1].c_str()), [&] { return windows.findByCaption(a[0]) == 0; });
@@ -412,6 +436,8 @@ const std::map<std::string, Command>& Commands() {
       {"formats", {0, "                            the formats on the clipboard, in order", Formats}},
       {"format-bytes", {1, "NAME                   the bytes of a registered format", FormatBytes}},
       {"wait-window", {2, "CAPTION SECONDS         wait for a top-level window, describe it", WaitWindow}},
+      {"client", {1, "CAPTION                     the client area's screen place and the DPI", Client}},
+      {"list-entry", {2, "CAPTION INDEX           the screen centre of a shown list's entry", ListEntry}},
       {"wait-gone", {2, "CAPTION SECONDS           wait until no window has the caption", WaitGone}},
       {"wait-state", {3, "CAPTION STATE SECONDS    wait for normal/minimized/maximized", WaitState}},
       {"syscommand", {2, "CAPTION close|minimize|maximize|restore   as the caption buttons do", SysCommandTo}},
@@ -440,6 +466,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Positions in physical pixels, as Kipstash sees them.
+  DeclareDpiAwareness();
   if (argc < 2) return Usage();
   const auto command = Commands().find(argv[1]);
   const Args args(argv + 2, argv + argc);

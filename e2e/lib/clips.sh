@@ -43,6 +43,11 @@ start_kipstash_and_wait() {
     [ -f "$1/HotPages.dat" ] && break
     sleep 0.2
   done
+  # The window exists (hidden) from early in the start-up; it shows as the last step but one.
+  for _ in $(seq 100); do
+    [ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ] && break
+    sleep 0.2
+  done
 }
 
 # start_notepad: starts Wine's notepad in the desktop and waits until it has the focus.

@@ -5,7 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "platform/win32/dpi.h"
 #include "platform/win32/win32_platform.h"
+#include "ui/help/help_window.h"
 #include "ui/main/program.h"
 
 namespace {
@@ -13,6 +15,10 @@ namespace {
 int Run() {
   kip::platform::win32::Win32Platform system;
   try {
+    kip::HelpWindow help(system.platform());
+    system.process().showHelp = [&help](kip::platform::WindowHandle, const std::string& file) {
+      help.show(file);
+    };
     kip::Program program(system.platform());
     if (!program.start()) return 0;  // another copy runs and has been brought forward
 
@@ -34,6 +40,8 @@ int Run() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Sharp at every scaling, and one unit (physical pixels) for every position it meets.
+  kip::platform::win32::DeclareDpiAwareness();
   // Tool tips and the other common controls need their classes registered.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);

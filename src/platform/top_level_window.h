@@ -32,6 +32,9 @@ class TopLevelWindow {
   virtual int topTwips() const = 0;
   virtual int outerWidthTwips() const = 0;
   virtual int outerHeightTwips() const = 0;
+  // The client area's size, in twips (where the form's controls go).
+  virtual int clientWidthTwips() const = 0;
+  virtual int clientHeightTwips() const = 0;
 
   virtual void show() = 0;
   virtual void hide() = 0;

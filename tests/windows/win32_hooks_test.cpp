@@ -18,7 +18,7 @@
 #include "platform/win32/win32_keystrokes.h"
 #include "platform/win32/win32_timers.h"
 #include "platform/win32/win32_windows.h"
-#include "platform/win32/window_probe.h"
+#include "support/windows/window_probe.h"
 #include "pump.h"
 
 namespace kip::platform::win32 {

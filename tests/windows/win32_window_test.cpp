@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/win32/win32_platform.h"
-#include "platform/win32/window_probe.h"
+#include "support/windows/window_probe.h"
 #include "pump.h"
 
 namespace kip::platform::win32 {
@@ -17,7 +17,7 @@ using test::PumpUntil;
 class Win32WindowTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    // A close that went through leaves a quit request; it must not end the next test's pumps.
+    // A stray quit request must not end the next test's pumps.
     TakeQuitRequest();
   }
   std::unique_ptr<TopLevelWindow> create() {
@@ -129,6 +129,8 @@ TEST_F(Win32WindowTest, EveryCloseRequestIsAskedWithWhereItCameFrom) {
       auto window = create();
       window->show();
       std::vector<CloseReason> asked;
+      int closed = 0;
+      window->onClosed = [&] { ++closed; };
       window->onCloseRequest = [&](CloseReason reason) {
         asked.push_back(reason);
         return cancel;
@@ -139,8 +141,9 @@ TEST_F(Win32WindowTest, EveryCloseRequestIsAskedWithWhereItCameFrom) {
       timers.processPendingMessages();
       EXPECT_EQ(asked, std::vector<CloseReason>{c.reason});
       EXPECT_EQ(WindowExists(handle), cancel);
-      // An accepted close ends the message loop; the pump leaves that to the main loop.
-      EXPECT_EQ(TakeQuitRequest(), !cancel);
+      EXPECT_EQ(closed, cancel ? 0 : 1);
+      // Closing a window is that window's end, not the program's.
+      EXPECT_FALSE(TakeQuitRequest());
     }
   }
 }

@@ -59,6 +59,12 @@ struct Font {
 // Colours are &HBBGGRR values (red in the low byte).
 using Colour = std::uint32_t;
 
+// Where a label places its caption across its width (the caption sits at its top).
+enum class Alignment { Left, Centre };
+
+// The tag of a picture box that shows the program's icon.
+inline constexpr const char* kProgramIconTag = "icon";
+
 // What changed, for the backend that mirrors the control.
 enum class Property {
   Caption,  // caption of a label, button, frame or menu; text of a text box
@@ -158,6 +164,12 @@ class Control {
   std::string selectedText() const;
   // Replaces the selection with `text` and puts the caret after it.
   void replaceSelection(const std::string& text);
+
+  // A text box the user can read and select in but not change.
+  bool readOnly = false;
+
+  // Label: where its caption sits.
+  Alignment alignment = Alignment::Left;
 
   // Menu item: the shortcut shown beside it, such as "Ctrl+X".
   std::string shortcut;

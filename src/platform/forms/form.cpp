@@ -31,6 +31,7 @@ Control& Form::add(const ControlSpec& spec) {
   c.setVisible(spec.visible);
   c.tag = spec.tag;
   c.tabIndex = spec.tabIndex;
+  c.alignment = spec.alignment;
   observer_ = backend;
   return c;
 }

@@ -30,6 +30,7 @@ struct ControlSpec {
   bool visible = true;
   const char* tag = "";
   int tabIndex = 0;
+  Alignment alignment = Alignment::Left;
 };
 
 enum class MousePointer { Default, Hourglass };

@@ -19,6 +19,12 @@ namespace kip::platform::sim {
 class SimDesktop;
 class SimHooks;
 
+// The window frame that the simulated toolkit adds around a client area, in twips.
+struct SimDesktopFrame {
+  static constexpr int kWidthTwips = 120;
+  static constexpr int kHeightTwips = 420;
+};
+
 class SimWindow : public TopLevelWindow {
  public:
   SimWindow(SimDesktop& desktop, WindowHandle handle, int outerWidth, int outerHeight);
@@ -35,6 +41,8 @@ class SimWindow : public TopLevelWindow {
   int topTwips() const override { return top_; }
   int outerWidthTwips() const override { return width_; }
   int outerHeightTwips() const override { return height_; }
+  int clientWidthTwips() const override { return width_ - SimDesktopFrame::kWidthTwips; }
+  int clientHeightTwips() const override { return height_ - SimDesktopFrame::kHeightTwips; }
   void show() override { visible_ = true; }
   void hide() override { visible_ = false; }
   bool visible() const override { return visible_; }
@@ -93,8 +101,8 @@ class SimDesktop : public Windows,
                    public Process {
  public:
   // The window frame that the simulated toolkit adds around a client area, in twips.
-  static constexpr int kFrameWidthTwips = 120;
-  static constexpr int kFrameHeightTwips = 420;
+  static constexpr int kFrameWidthTwips = SimDesktopFrame::kWidthTwips;
+  static constexpr int kFrameHeightTwips = SimDesktopFrame::kHeightTwips;
 
   SimDesktop();
   ~SimDesktop() override;

@@ -1,25 +1,37 @@
 #pragma once
-// Twips and pixels: the one place that knows the screen's resolution.
+// Twips and pixels: the one place that knows the screen's and the windows' resolution.
 //
-// The program is not DPI-aware, so the system reports (and scales to) its logical DPI; the
-// device caps of the screen are the right source for every window of ours.
+// The process declares itself DPI-aware (per monitor where the system can, else system
+// wide), so every position it meets is in physical pixels: the mouse hook's, the screen's
+// size, the windows' rectangles. Windows lay themselves out with their own DPI (the
+// monitor's, where the system tells it per window) and again when it changes.
+#include "platform/forms/twips.h"
+#include "platform/types.h"
 
 namespace kip::platform::win32 {
 
-inline constexpr int kTwipsPerInch = 1440;
+using platform::kTwipsPerInch;
 
 struct Dpi {
   int x = 96;
   int y = 96;
 };
 
-// The screen's logical DPI, read once.
+// Makes the process DPI-aware: per-monitor (v2, then v1) where the system has it, system
+// aware otherwise. Call it first thing, before any window exists.
+void DeclareDpiAwareness();
+
+// The system DPI (the primary monitor's at start-up), read once.
 Dpi ScreenDpi();
 
+// A window's DPI: its monitor's where the system says, the system DPI otherwise.
+int WindowDpi(WindowHandle window);
+
+// The screen's twips per pixel as whole numbers (as the screen metrics give them).
 int TwipsPerPixelX();
 int TwipsPerPixelY();
 
-// Twips to pixels, rounded to the nearest pixel; pixels to twips is exact.
+// Screen positions: twips to pixels, rounded to the nearest pixel; pixels to twips exact.
 int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);
 int PixelsToTwipsX(int pixels);

@@ -1,6 +1,7 @@
 #pragma once
 // A hidden message-only window owned by this thread, for timers and other plumbing.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/types.h"
@@ -10,7 +11,7 @@ namespace kip::platform::win32 {
 class MessageWindow {
  public:
   // Called for every message; returns true when it handled the message (result in
-  // `result`). It must not throw: exceptions are caught and passed to `onFailure`.
+  // `result`). Exceptions are caught and passed to `onFailure`.
   using Handler = std::function<bool(unsigned message, std::uintptr_t wparam,
                                      std::intptr_t lparam, std::intptr_t& result)>;
 
@@ -19,16 +20,11 @@ class MessageWindow {
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
-  WindowHandle handle() const { return handle_; }
-
-  // For the window procedure only.
-  bool dispatch(unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
-                std::intptr_t& result) noexcept;
+  WindowHandle handle() const;
 
  private:
-  Handler handler_;
-  std::function<void(const std::string&)> onFailure_;
-  WindowHandle handle_ = 0;
+  class Window;
+  std::unique_ptr<Window> window_;
 };
 
 }  // namespace kip::platform::win32

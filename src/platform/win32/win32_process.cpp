@@ -54,23 +54,13 @@ void Win32Process::reportFailure(const std::string& what) noexcept {
 }
 
 void Win32Process::openHelp(WindowHandle owner) {
-  if (helpFile_.empty() || GetFileAttributesA(helpFile_.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    MessageBeep(MB_OK);
+  // The help is a plain-text guide the program shows in a window of its own: the system
+  // has no viewer for it.
+  if (showHelp) {
+    showHelp(owner, helpFile_);
     return;
   }
-  // The shell is loaded only when help is asked for; the program needs nothing else from it.
-  using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-  // It stays loaded: the shell may go on working in threads of its own after the call.
-  static HMODULE shell = LoadLibraryA("shell32.dll");
-  auto execute =
-      shell ? reinterpret_cast<ShellExecuteFn>(
-                  reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteA")))
-            : nullptr;
-  const bool opened =
-      execute && reinterpret_cast<INT_PTR>(execute(reinterpret_cast<HWND>(owner), "open",
-                                                   helpFile_.c_str(), nullptr, nullptr,
-                                                   SW_SHOWNORMAL)) > 32;
-  if (!opened) MessageBeep(MB_OK);
+  MessageBeep(MB_OK);
 }
 
 }  // namespace kip::platform::win32

@@ -1,5 +1,6 @@
 #pragma once
 // The running Windows process.
+#include <functional>
 #include <string>
 
 #include "platform/process.h"
@@ -19,9 +20,10 @@ class Win32Process : public Process {
   void reportFailure(const std::string& what) noexcept override;
 
   const std::string& helpFile() const { return helpFile_; }
-  // Opens the help file with the program the system associates with it; beeps when there
-  // is none or it cannot be opened.
+  // Shows the help file (F1, the Help button) through `showHelp`, which the program sets;
+  // beeps while there is none.
   void openHelp(WindowHandle owner);
+  std::function<void(WindowHandle owner, const std::string& helpFile)> showHelp;
 
  private:
   std::string helpFile_;
