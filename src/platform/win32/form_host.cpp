@@ -591,6 +591,12 @@ bool FormHost::keyDown(Item* item, WPARAM& key) {
     return false;
   }
   if (menuShortcut(passed, shift)) return false;
+  // Enter on a command button that has the focus clicks it, as Space does.
+  if (passed == VK_RETURN && shift == 0 && item &&
+      item->control->kind() == ControlKind::CommandButton) {
+    item->control->click();
+    return false;
+  }
   if (passed == VK_TAB && (shift & (kCtrlMask | kAltMask)) == 0) {
     tabMoved_ = true;
     moveFocusByTab(item ? item->control : form_.focused(), (shift & kShiftMask) != 0);
