@@ -1,5 +1,6 @@
 #include "control_finder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -33,10 +34,19 @@ std::vector<HWND> ShownTopLevel() {
 
 HWND Pick(const std::vector<HWND>& children, const std::string& which) {
   if (which.rfind("edit:", 0) == 0) {
-    int wanted = std::atoi(which.c_str() + 5);
-    for (HWND c : children)
-      if (_stricmp(ClassOf(c).c_str(), "Edit") == 0 && wanted-- == 0) return c;
-    return nullptr;
+    // Edit controls from the top of the window down (then left to right).
+    std::vector<std::pair<RECT, HWND>> edits;
+    for (HWND c : children) {
+      if (_stricmp(ClassOf(c).c_str(), "Edit") != 0) continue;
+      RECT r{};
+      GetWindowRect(c, &r);
+      edits.push_back({r, c});
+    }
+    std::stable_sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) {
+      return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
+    });
+    const auto wanted = static_cast<std::size_t>(std::atoi(which.c_str() + 5));
+    return wanted < edits.size() ? edits[wanted].second : nullptr;
   }
   std::string text = which;
   int wanted = 0;

@@ -401,9 +401,13 @@ int Control(const Args& a) {
   const RECT& w = found.windowRect;
   std::printf("x=%ld\ny=%ld\nwidth=%ld\nheight=%ld\n", (c.left + c.right) / 2,
               (c.top + c.bottom) / 2, c.right - c.left, c.bottom - c.top);
-  std::printf("checked=%s\nenabled=%s\nfocused_window=%s\n",
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  const DWORD thread = GetWindowThreadProcessId(found.window, nullptr);
+  const bool focused = GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == found.control;
+  std::printf("checked=%s\nenabled=%s\nfocused=%s\nfocused_window=%s\n",
               kip::e2e::IsChecked(found.control) ? "yes" : "no",
-              IsWindowEnabled(found.control) ? "yes" : "no",
+              IsWindowEnabled(found.control) ? "yes" : "no", focused ? "yes" : "no",
               GetForegroundWindow() == found.window ? "yes" : "no");
   std::printf("window_left=%ld\nwindow_top=%ld\nwindow_right=%ld\nwindow_bottom=%ld\n", w.left,
               w.top, w.right, w.bottom);
