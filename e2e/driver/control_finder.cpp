@@ -32,21 +32,26 @@ std::vector<HWND> ShownTopLevel() {
   return windows;
 }
 
-HWND Pick(const std::vector<HWND>& children, const std::string& which) {
+// Children from the top of the window down, then left to right: the order a person reads
+// them in, whatever their order in the window list.
+std::vector<HWND> ReadingOrder(std::vector<HWND> children) {
+  auto top = [](HWND c) {
+    RECT r{};
+    GetWindowRect(c, &r);
+    return std::pair<long, long>{r.top, r.left};
+  };
+  std::stable_sort(children.begin(), children.end(),
+                   [&](HWND a, HWND b) { return top(a) < top(b); });
+  return children;
+}
+
+HWND Pick(const std::vector<HWND>& shown, const std::string& which) {
+  const std::vector<HWND> children = ReadingOrder(shown);
   if (which.rfind("edit:", 0) == 0) {
-    // Edit controls from the top of the window down (then left to right).
-    std::vector<std::pair<RECT, HWND>> edits;
-    for (HWND c : children) {
-      if (_stricmp(ClassOf(c).c_str(), "Edit") != 0) continue;
-      RECT r{};
-      GetWindowRect(c, &r);
-      edits.push_back({r, c});
-    }
-    std::stable_sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) {
-      return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
-    });
-    const auto wanted = static_cast<std::size_t>(std::atoi(which.c_str() + 5));
-    return wanted < edits.size() ? edits[wanted].second : nullptr;
+    auto wanted = std::atoi(which.c_str() + 5);
+    for (HWND c : children)
+      if (_stricmp(ClassOf(c).c_str(), "Edit") == 0 && wanted-- == 0) return c;
+    return nullptr;
   }
   std::string text = which;
   int wanted = 0;

@@ -85,3 +85,27 @@ window_place() {
   echo "$(value window_left "$info") $(value window_top "$info")" \
     "$(value window_right "$info") $(value window_bottom "$info")"
 }
+
+# pixel_at X Y: the colour of a screen pixel as RRGGBB (uppercase hex).
+pixel_at() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1 | tr 'a-f' 'A-F'
+}
+
+# clip_button_colour INDEX: the colour of an empty clipboard clip button, at its right end.
+clip_button_colour() {
+  local x y
+  read -r x y <<<"$(main_point $((450 + 2985 - 300)) $((90 + 240 * ($1 + 1))) 200 270)"
+  pixel_at "$x" "$y"
+}
+
+# wait_settings_byte OFFSET HEX FOLDER: waits until the settings file holds HEX at OFFSET.
+wait_settings_byte() {
+  local got=""
+  for _ in $(seq 50); do
+    got=$(od -An -tx1 -j"$1" -N1 "$3/DivUrizs.ini" 2>/dev/null | tr -d ' \n')
+    [ "$got" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "settings byte $1: expected $2, got '$got'"
+}
