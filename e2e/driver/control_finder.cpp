@@ -84,7 +84,8 @@ FoundControl FindControl(const std::string& marker, const std::string& which) {
   FoundControl found;
   for (HWND window : ShownTopLevel()) {
     const auto children = ShownChildren(window);
-    HWND mark = Pick(children, marker);
+    // The marker may be the window's own caption.
+    HWND mark = ControlTextOf(window) == marker ? window : Pick(children, marker);
     if (!mark) continue;
     HWND control = which == "-" ? mark : Pick(children, which);
     if (!control) continue;
