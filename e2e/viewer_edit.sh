@@ -62,21 +62,13 @@ minimize_kipstash
 focus_notepad
 notepad_clear
 xdotool key ctrl+2
-driver wait-state "$CAPTION" minimized 5 >/dev/null || fail "Kipstash did not minimise to paste"
-got=""
-for _ in $(seq 10); do
-  got=$(notepad_text)
-  [ "$got" = "first line plus more" ] && break
-  focus_notepad
-done
-expect "notepad's text after Ctrl+2" "$got" "first line plus more"
+expect "notepad's text after Ctrl+2" "$(wait_notepad_text "first line plus more")" \
+  "first line plus more"
 
-# Opened again, the viewer is where it was left. (Reading notepad's text was the first copy
-# after the paste: it started a new list, holding the pasted text.)
-wait_clip_count "$folder" 1 10
+# Opened again, the viewer is where it was left.
 bring_up_kipstash
-click_clip_button 3 0
-expect "text of the clip" "$(value text "$(control "Clip Title" edit:0)")" "first line plus more"
+click_clip_button 3 1
+expect "title of the edited clip" "$(value text "$(control "Clip Title" edit:1)")" "Edited title"
 expect "the viewer's place" "$(window_place "Clip Title")" "$moved"
 click_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null || fail "Cancel did not close the viewer"

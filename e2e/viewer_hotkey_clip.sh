@@ -52,13 +52,6 @@ minimize_kipstash
 focus_notepad
 notepad_clear
 xdotool key alt+a
-driver wait-state "$CAPTION" minimized 5 >/dev/null || true
-got=""
-for _ in $(seq 10); do
-  got=$(notepad_text)
-  [ "$got" = "$cafe au lait" ] && break
-  focus_notepad
-done
-expect "notepad's text after Alt+A" "$got" "$cafe au lait"
+expect "notepad's text after Alt+A" "$(wait_notepad_text "$cafe au lait")" "$cafe au lait"
 expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
 echo "viewer on a hotkey clip: all checks passed"

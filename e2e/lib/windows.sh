@@ -109,3 +109,15 @@ wait_settings_byte() {
   done
   fail "settings byte $1: expected $2, got '$got'"
 }
+
+# wait_notepad_text TEXT: waits until notepad's text is TEXT (read from its window, so that
+# the clipboard is left alone); prints what it holds in the end.
+wait_notepad_text() {
+  local got=""
+  for _ in $(seq 50); do
+    got=$(value text "$(driver control "Untitled - Notepad" edit:0 2)")
+    [ "$got" = "$1" ] && break
+    sleep 0.2
+  done
+  printf '%s' "$got"
+}
