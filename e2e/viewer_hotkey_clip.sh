@@ -2,7 +2,7 @@
 # A hotkey clip with text outside ASCII edited in the viewer: the text shows as the code page
 # has it, the edit is saved as a text-only clip in the code page, Alt+A pastes it into
 # notepad; a character the code page cannot hold is refused with a notice and the viewer
-# keeps the text.
+# keeps the text; Ctrl+1 with the viewer open pastes into the viewer.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/clips.sh"
 source "$(dirname "$0")/lib/windows.sh"
@@ -53,5 +53,23 @@ focus_notepad
 notepad_clear
 xdotool key alt+a
 expect "notepad's text after Alt+A" "$(wait_notepad_text "$cafe au lait")" "$cafe au lait"
+# With the viewer open, Ctrl+1 puts the first clipboard clip at its caret, not into notepad.
+driver set-text "+milk" >/dev/null || fail "cannot place text on the clipboard"
+wait_clip_count "$folder" 1 10
+bring_up_kipstash
+click_main 3 4065 330 2985 270
+click_control "Clip Title" edit:0
+wait_focus "Clip Title" edit:0
+xdotool key ctrl+End ctrl+1
+for _ in $(seq 50); do
+  [ "$(value text "$(control "Clip Title" edit:0)")" = "$cafe au lait+milk" ] && break
+  sleep 0.1
+done
+expect "text after Ctrl+1 in the viewer" "$(value text "$(control "Clip Title" edit:0)")" \
+  "$cafe au lait+milk"
+click_control "Clip Title" Cancel
+driver control-gone "Clip Title" 10 >/dev/null || fail "Cancel did not close the viewer"
+expect "clip file kept" "$(hex_of "$folder/Kiphot0.0")" \
+  "ffffffffffffffff0c000000$(hex_text "Caf")e9$(hex_text " au lait")"
 expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
 echo "viewer on a hotkey clip: all checks passed"
