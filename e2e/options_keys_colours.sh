@@ -9,17 +9,17 @@ source "$(dirname "$0")/lib/windows.sh"
 folder=$(fresh_folder)
 start_kipstash_and_wait "$folder"
 start_notepad
-bring_up_kipstash
+bring_up_from_notepad
 expect "clipboard buttons before" "$(clip_button_colour 8)" FFFF00
 
 click_user_options
 dialog=$(control "Colors" "Ctrl+V")
 expect "activation keys at opening" "$(value checked "$(control "Colors" "Either Shift+Ins or Ctrl+V")")" yes
 screenshot options_opened
-click_control "Colors" "Ctrl+V"
+click_window_control "Colors" "Ctrl+V"
 wait_settings_byte 14 01 "$folder"
 # White in the first colour row, the clipboard clips'.
-click_control "Colors" "White#0"
+click_window_control "Colors" "White#0"
 wait_settings_byte 0 ff "$folder"
 expect "clipboard colour stored" "$(od -An -tx1 -N4 "$folder/DivUrizs.ini" | tr -d ' \n')" ffffff00
 expect "Ctrl+V ticked" "$(value checked "$(control "Colors" "Ctrl+V")")" yes

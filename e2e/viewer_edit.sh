@@ -13,7 +13,7 @@ start_notepad
 notepad_copy "first line"
 wait_clip_count "$folder" 1 10
 
-bring_up_kipstash
+bring_up_from_notepad
 click_clip_button 3 0
 expect "title shown" "$(value text "$(control "Clip Title" edit:1)")" "first line"
 expect "text shown" "$(value text "$(control "Clip Title" edit:0)")" "first line"
@@ -23,7 +23,7 @@ wait_focus "Clip Title" edit:1
 xdotool type --delay 20 "Edited title"
 screenshot viewer_title_typed
 # Notepad's copy holds Unicode text as well: entering the text warns, once, over the viewer.
-click_control "Clip Title" edit:0
+click_window_control "Clip Title" edit:0
 warning=$(control "Warning" OK 10)
 read -r vleft vtop _ _ <<<"$(window_place "Clip Title")"
 expect "warning over the viewer" "$(value window_left "$warning") $(value window_top "$warning")" \
@@ -47,7 +47,7 @@ xdotool mouseup 1
 moved=$(window_place "Clip Title")
 [ "$moved" != "$left $top $right $bottom" ] || fail "the viewer did not move"
 
-click_control "Clip Title" edit:0
+click_window_control "Clip Title" edit:0
 wait_focus "Clip Title" edit:0
 xdotool key Escape
 driver control-gone "Clip Title" 10 >/dev/null || fail "Esc did not close the viewer"
@@ -62,15 +62,15 @@ minimize_kipstash
 focus_notepad
 notepad_clear
 xdotool key ctrl+2
-expect "notepad's text after Ctrl+2" "$(wait_notepad_text "first line plus more")" \
-  "first line plus more"
+wait_notepad_text "first line plus more" 10
+echo "ok: notepad's text after Ctrl+2"
 
 # Opened again, the viewer is where it was left.
-bring_up_kipstash
+bring_up_from_notepad
 click_clip_button 3 1
 expect "title of the edited clip" "$(value text "$(control "Clip Title" edit:1)")" "Edited title"
 expect "the viewer's place" "$(window_place "Clip Title")" "$moved"
-click_control "Clip Title" Cancel
+click_window_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null || fail "Cancel did not close the viewer"
 expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
 echo "viewer edit: all checks passed"

@@ -16,34 +16,34 @@ cafe=$(printf 'Caf\xe9')
 write_hex "$folder/Kiphot0.0" "ffffffffffffffff04000000$(hex_text "Caf")e9"
 start_kipstash_and_wait "$folder"
 start_notepad
-bring_up_kipstash
+bring_up_from_notepad
 # altclips(0): Ctrlframe(1) at 3660,90 holds it at 405,240.
 click_main 3 4065 330 2985 270
 expect "text shown" "$(value text "$(control "Clip Title" edit:0)")" "$cafe"
 expect "title shown" "$(value text "$(control "Clip Title" edit:1)")" "Coffee"
-click_control "Clip Title" edit:0
+click_window_control "Clip Title" edit:0
 wait_focus "Clip Title" edit:0
 xdotool key ctrl+End
 xdotool type --delay 20 " au lait"
 # Greek capital omega, copied elsewhere and pasted with the text box's own menu: Windows-1252
 # has no such character.
 driver copy-unicode a903 >/dev/null || fail "cannot copy Unicode text"
-click_control "Clip Title" edit:0 3
+click_window_control "Clip Title" edit:0 3
 xdotool key p
 for _ in $(seq 50); do
   [ "$(value text "$(control "Clip Title" edit:0)")" = "$cafe au lait?" ] && break
   sleep 0.1
 done
-click_control "Clip Title" Save
+click_window_control "Clip Title" Save
 notice=$(control "Kipstash viewer" OK 10)
 screenshot viewer_notice
-click_control "Kipstash viewer" OK
+click_window_control "Kipstash viewer" OK
 driver control-gone "Kipstash viewer" 10 >/dev/null || fail "the notice stayed"
 expect "clip file unchanged" "$(hex_of "$folder/Kiphot0.0")" "ffffffffffffffff04000000$(hex_text "Caf")e9"
-click_control "Clip Title" edit:0
+click_window_control "Clip Title" edit:0
 wait_focus "Clip Title" edit:0
 xdotool key ctrl+End BackSpace
-click_control "Clip Title" Save
+click_window_control "Clip Title" Save
 driver control-gone "Clip Title" 10 >/dev/null || fail "Save did not close the viewer"
 expect "clip file rewritten as text only" "$(hex_of "$folder/Kiphot0.0")" \
   "ffffffffffffffff0c000000$(hex_text "Caf")e9$(hex_text " au lait")"
@@ -52,13 +52,14 @@ minimize_kipstash
 focus_notepad
 notepad_clear
 xdotool key alt+a
-expect "notepad's text after Alt+A" "$(wait_notepad_text "$cafe au lait")" "$cafe au lait"
+wait_notepad_text "$cafe au lait" 10
+echo "ok: notepad's text after Alt+A"
 # With the viewer open, Ctrl+1 puts the first clipboard clip at its caret, not into notepad.
 driver set-text "+milk" >/dev/null || fail "cannot place text on the clipboard"
 wait_clip_count "$folder" 1 10
-bring_up_kipstash
+bring_up_from_notepad
 click_main 3 4065 330 2985 270
-click_control "Clip Title" edit:0
+click_window_control "Clip Title" edit:0
 wait_focus "Clip Title" edit:0
 xdotool key ctrl+End ctrl+1
 for _ in $(seq 50); do
@@ -67,7 +68,7 @@ for _ in $(seq 50); do
 done
 expect "text after Ctrl+1 in the viewer" "$(value text "$(control "Clip Title" edit:0)")" \
   "$cafe au lait+milk"
-click_control "Clip Title" Cancel
+click_window_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null || fail "Cancel did not close the viewer"
 expect "clip file kept" "$(hex_of "$folder/Kiphot0.0")" \
   "ffffffffffffffff0c000000$(hex_text "Caf")e9$(hex_text " au lait")"

@@ -12,10 +12,10 @@ expect "OK has the focus" "$(value focused "$ok")" yes
 main=$(driver wait-window "$CAPTION" 10) || fail "no main window"
 expect "main window hidden meanwhile" "$(value visible "$main")" no
 screenshot welcome
-click_control "Welcome to Kipstash" "Do not show this screen on future startups."
+click_window_control "Welcome to Kipstash" "Do not show this screen on future startups."
 wait_settings_byte 20 01 "$folder"
 expect "ticked" "$(value checked "$(control "Welcome to Kipstash" "Do not show this screen on future startups.")")" yes
-click_control "Welcome to Kipstash" OK
+click_window_control "Welcome to Kipstash" OK
 driver control-gone "Welcome to Kipstash" 10 >/dev/null || fail "OK did not close the welcome window"
 driver wait-state "$CAPTION" normal 10 >/dev/null || fail "no main window after the welcome window"
 for _ in $(seq 50); do

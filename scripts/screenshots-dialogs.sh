@@ -61,7 +61,7 @@ cp "$KIP_EXE" "$folder/"
 (cd "$folder" && wine explorer /desktop="$KIP_DESKTOP" Kipstash.exe >/dev/null 2>&1 &)
 control "Welcome to Kipstash" OK 60 >/dev/null
 shoot welcome "Welcome to Kipstash"
-click_control "Welcome to Kipstash" OK
+click_window_control "Welcome to Kipstash" OK
 driver control-gone "Welcome to Kipstash" 20 >/dev/null
 driver wait-state "$CAPTION" normal 30 >/dev/null || fail "no main window"
 
@@ -75,29 +75,29 @@ notepad_copy_all() { xdotool key ctrl+a; sleep 0.2; xdotool key ctrl+c; }
 notepad_copy_all
 wait_clip_count "$folder" 1 10
 
-bring_up_kipstash
+bring_up_from_notepad
 click_clip_button 3 0
 control "Clip Title" edit:0 10 >/dev/null
 wait_focus "Clip Title" edit:1
 shoot viewer "Clip Title"
-click_control "Clip Title" edit:0
+click_window_control "Clip Title" edit:0
 control "Warning" OK 10 >/dev/null
 shoot warning "Warning"
-click_control "Warning" OK
+click_window_control "Warning" OK
 driver control-gone "Warning" 10 >/dev/null
-click_control "Clip Title" Cancel
+click_window_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null
 
 click_user_options
 control "Colors" OK 10 >/dev/null
 shoot options "Colors"
-click_control "Colors" OK
+click_window_control "Colors" OK
 driver control-gone "Colors" 10 >/dev/null
 
 click_about
 control "Version 2.11" OK 10 >/dev/null
 shoot about "Version 2.11"
-click_control "Version 2.11" OK
+click_window_control "Version 2.11" OK
 driver control-gone "Version 2.11" 10 >/dev/null
 
 driver post-close "$CAPTION" >/dev/null || true

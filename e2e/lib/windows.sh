@@ -34,9 +34,9 @@ minimize_kipstash() {
   driver wait-state "$CAPTION" minimized 5 >/dev/null || fail "Kipstash did not minimise"
 }
 
-# bring_up_kipstash: from notepad, Shift+Insert (the default activation key) brings the
+# bring_up_from_notepad: from notepad, Shift+Insert (the default activation key) brings the
 # minimised main window up, in front.
-bring_up_kipstash() {
+bring_up_from_notepad() {
   minimize_kipstash
   focus_notepad
   xdotool key shift+Insert
@@ -54,8 +54,8 @@ control() {
   driver control "$1" "$2" "${3:-30}" || fail "no control '$2' in a window showing '$1'"
 }
 
-# click_control MARKER CONTROL [BUTTON]
-click_control() {
+# click_window_control MARKER CONTROL [BUTTON]
+click_window_control() {
   local info
   info=$(control "$1" "$2")
   xdotool mousemove "$(value x "$info")" "$(value y "$info")" click "${3:-1}"
@@ -74,7 +74,7 @@ wait_focus() {
 
 # dismiss_welcome: the welcome window of a first start, closed with its OK button.
 dismiss_welcome() {
-  click_control "Welcome to Kipstash" OK
+  click_window_control "Welcome to Kipstash" OK
   driver control-gone "Welcome to Kipstash" 20 >/dev/null || fail "the welcome window stayed"
 }
 
@@ -108,16 +108,4 @@ wait_settings_byte() {
     sleep 0.1
   done
   fail "settings byte $1: expected $2, got '$got'"
-}
-
-# wait_notepad_text TEXT: waits until notepad's text is TEXT (read from its window, so that
-# the clipboard is left alone); prints what it holds in the end.
-wait_notepad_text() {
-  local got=""
-  for _ in $(seq 50); do
-    got=$(value text "$(driver control "Untitled - Notepad" edit:0 2)")
-    [ "$got" = "$1" ] && break
-    sleep 0.2
-  done
-  printf '%s' "$got"
 }
