@@ -22,17 +22,10 @@ screenshot viewer_opened
 wait_focus "Clip Title" edit:1
 xdotool type --delay 20 "Edited title"
 screenshot viewer_title_typed
-# Notepad's copy holds Unicode text as well: entering the text warns, once, over the viewer.
+# Notepad's copy is text alone: entering it raises no warning about other formats.
 click_window_control "Clip Title" edit:0
-warning=$(control "Warning" OK 10)
-read -r vleft vtop _ _ <<<"$(window_place "Clip Title")"
-expect "warning over the viewer" "$(value window_left "$warning") $(value window_top "$warning")" \
-  "$((vleft + (90 * 96 + 720) / 1440)) $((vtop + (550 * 96 + 720) / 1440))"
-screenshot viewer_warning
-wait_focus "Warning" OK
-xdotool key Return
-driver control-gone "Warning" 10 >/dev/null || fail "Enter did not close the warning"
 wait_focus "Clip Title" edit:0
+driver control "Warning" OK 0 >/dev/null && fail "a warning for a clip of text alone"
 xdotool key ctrl+End
 xdotool type --delay 20 " plus more"
 

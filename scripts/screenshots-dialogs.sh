@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of Kipstash's viewer and dialogs under Wine, for a person to look at:
 #   build/screenshots/welcome.png   the welcome window of a first start
-#   build/screenshots/viewer.png    the viewer on a clipboard clip copied in notepad
+#   build/screenshots/viewer.png    the viewer on a hotkey clip of text and a picture
 #   build/screenshots/warning.png   the warning that editing keeps only the text
 #   build/screenshots/options.png   the options dialog
 #   build/screenshots/about.png     the about box
@@ -32,6 +32,7 @@ driver() { wine "$KIP_E2E_DRIVER" "$@" 2>/dev/null | tr -d '\r'; }
 value() { sed -n "s/^$1=//p" <<<"$2" | head -n 1; }
 fail() { echo "screenshots: $*" >&2; exit 1; }
 screenshot() { import -window root "$KIP_SHOTS/$1-desktop.png" 2>/dev/null || true; }
+hex_text() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
 # shellcheck source=e2e/lib/clips.sh
 source e2e/lib/clips.sh
 # shellcheck source=e2e/lib/windows.sh
@@ -57,6 +58,13 @@ folder="$repo/build/screenshots/dialogs-run"
 rm -rf "$folder"
 mkdir -p "$folder"
 cp "$KIP_EXE" "$folder/"
+# Hotkey clip A: a letter as text and a picture beside it.
+records=$(title_record_hex "Letter to Ann" 1)
+for ((i = 1; i < 23; i++)); do records+=$(title_record_hex "" 0); done
+write_hex "$folder/KipHot0.dat" "$records"
+letter="Dear Ann, thank you for the notes from Monday's meeting. Kind regards, Bob"
+length=$(printf '%08x' $((${#letter} + 1)))
+write_hex "$folder/Kiphot0.0" "ffffffff02000000""01000000""00000000""${length:6:2}${length:4:2}${length:2:2}${length:0:2}$(hex_text "$letter")00""08000000""00000000""03000000""$(hex_text dib)"
 
 (cd "$folder" && wine explorer /desktop="$KIP_DESKTOP" Kipstash.exe >/dev/null 2>&1 &)
 control "Welcome to Kipstash" OK 60 >/dev/null
@@ -65,18 +73,13 @@ click_window_control "Welcome to Kipstash" OK
 driver control-gone "Welcome to Kipstash" 20 >/dev/null
 driver wait-state "$CAPTION" normal 30 >/dev/null || fail "no main window"
 
-(wine explorer /desktop="$KIP_DESKTOP" notepad >/dev/null 2>&1 &)
-driver wait-window "Untitled - Notepad" 60 >/dev/null || fail "notepad did not start"
-focus_notepad
-xdotool type --delay 20 "Dear Ann, thank you for the notes from Monday's meeting."
-xdotool key Return
-xdotool type --delay 20 "Kind regards, Bob"
-notepad_copy_all() { xdotool key ctrl+a; sleep 0.2; xdotool key ctrl+c; }
-notepad_copy_all
-wait_clip_count "$folder" 1 10
-
-bring_up_from_notepad
-click_clip_button 3 0
+bring_up() {
+  driver syscommand "$CAPTION" restore >/dev/null || true
+  driver wait-state "$CAPTION" normal 10 >/dev/null || fail "Kipstash did not come up"
+}
+bring_up
+# altclips(0): Ctrlframe(1) at 3660,90 holds it at 405,240.
+click_main 3 4065 330 2985 270
 control "Clip Title" edit:0 10 >/dev/null
 wait_focus "Clip Title" edit:1
 shoot viewer "Clip Title"
@@ -88,12 +91,14 @@ driver control-gone "Warning" 10 >/dev/null
 click_window_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null
 
+bring_up
 click_user_options
 control "Colors" OK 10 >/dev/null
 shoot options "Colors"
 click_window_control "Colors" OK
 driver control-gone "Colors" 10 >/dev/null
 
+bring_up
 click_about
 control "Version 2.11" OK 10 >/dev/null
 shoot about "Version 2.11"
