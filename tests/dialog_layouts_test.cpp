@@ -192,6 +192,8 @@ TEST_F(DialogLayouts, WelcomeWarningAndAbout) {
        {90, 660, 2565, 1125}, 8.25, true},
       {"Command1", -1, ControlKind::CommandButton, "OK", {630, 1920, 1485, 375}, 8.25, true},
   });
+  EXPECT_EQ(warn.form().control("Label1").alignment, platform::Alignment::Centre);
+  EXPECT_TRUE(warn.form().control("Label2").wordWrap);
   EXPECT_EQ(TabOrder(warn.form()), (std::vector<std::string>{"Command1"}));
 
   About about(edit().context());

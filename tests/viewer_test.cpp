@@ -240,7 +240,8 @@ TEST_F(Viewer, KeepsItsMinimumSizeAndLaysOutOnEveryResize) {
     EXPECT_EQ(viewerWindow().outerHeightTwips(), c.expectH);
     for (int i = 0; i < 2; ++i)
       EXPECT_EQ(view("Text1", i).rect(), (platform::TwipRect{0, 0, c.expectW - 120, c.expectH - 1605}));
-    EXPECT_EQ(view("title").rect(), (platform::TwipRect{990, c.expectH - 1470, c.expectW - 1050, 315}));
+    // The title box ends 60 twips inside the client area (the frame takes 120).
+    EXPECT_EQ(view("title").rect(), (platform::TwipRect{990, c.expectH - 1470, c.expectW - 1170, 315}));
     EXPECT_EQ(view("Label1").rect().top, c.expectH - 1470);
     EXPECT_EQ(view("OKbtn").rect(), (platform::TwipRect{60, c.expectH - 1050, 1365, 375}));
     EXPECT_EQ(view("cancelbtn").rect(), (platform::TwipRect{1500, c.expectH - 1050, 1335, 375}));

@@ -1,5 +1,6 @@
 #include "control_finder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -31,9 +32,23 @@ std::vector<HWND> ShownTopLevel() {
   return windows;
 }
 
-HWND Pick(const std::vector<HWND>& children, const std::string& which) {
+// Children from the top of the window down, then left to right: the order a person reads
+// them in, whatever their order in the window list.
+std::vector<HWND> ReadingOrder(std::vector<HWND> children) {
+  auto top = [](HWND c) {
+    RECT r{};
+    GetWindowRect(c, &r);
+    return std::pair<long, long>{r.top, r.left};
+  };
+  std::stable_sort(children.begin(), children.end(),
+                   [&](HWND a, HWND b) { return top(a) < top(b); });
+  return children;
+}
+
+HWND Pick(const std::vector<HWND>& shown, const std::string& which) {
+  const std::vector<HWND> children = ReadingOrder(shown);
   if (which.rfind("edit:", 0) == 0) {
-    int wanted = std::atoi(which.c_str() + 5);
+    auto wanted = std::atoi(which.c_str() + 5);
     for (HWND c : children)
       if (_stricmp(ClassOf(c).c_str(), "Edit") == 0 && wanted-- == 0) return c;
     return nullptr;
@@ -69,7 +84,8 @@ FoundControl FindControl(const std::string& marker, const std::string& which) {
   FoundControl found;
   for (HWND window : ShownTopLevel()) {
     const auto children = ShownChildren(window);
-    HWND mark = Pick(children, marker);
+    // The marker may be the window's own caption.
+    HWND mark = ControlTextOf(window) == marker ? window : Pick(children, marker);
     if (!mark) continue;
     HWND control = which == "-" ? mark : Pick(children, which);
     if (!control) continue;

@@ -14,9 +14,10 @@ struct FoundControl {
   RECT controlRect{};
 };
 
-// A shown top-level window that holds a child showing `marker`, and in it the control
-// `which`: "TEXT" (the first child showing TEXT), "TEXT#N" (the Nth, from 0), "edit:N" (the
-// Nth shown EDIT control), or "-" (the marker itself). Null members when there is none.
+// A shown top-level window whose caption is `marker` or that holds a child showing it, and
+// in it the control `which`: "TEXT" (the first child showing TEXT), "TEXT#N" (the Nth, from
+// 0), "edit:N" (the Nth shown EDIT control), counted from the top of the window down, then
+// left to right; or "-" (the marker itself). Null members when there is none.
 FoundControl FindControl(const std::string& marker, const std::string& which);
 
 // The text of a control; an EDIT control's whole text, whatever its length.

@@ -169,6 +169,17 @@ int CopyMarked(const Args& a) {
   return placed ? 0 : 1;
 }
 
+// Unicode text only (UTF-16LE given as hex, without the terminating zero), as a program
+// copies text that the code page cannot hold.
+int CopyUnicode(const Args& a) {
+  std::vector<std::uint8_t> bytes = FromHex(a[0]);
+  bytes.push_back(0);
+  bytes.push_back(0);
+  const bool placed = CopyFromOwnWindow({{kFormatUnicodeText, bytes}}, 0);
+  std::printf("placed=%s\n", placed ? "yes" : "no");
+  return placed ? 0 : 1;
+}
+
 int HoldCopy(const Args& a) {
   const bool placed = CopyFromOwnWindow({{kFormatText, TextBytes(a[0])}}, std::atof(a[1].c_str()));
   std::printf("placed=%s\n", placed ? "yes" : "no");
@@ -485,9 +496,13 @@ int Control(const Args& a) {
   const RECT& w = found.windowRect;
   std::printf("x=%ld\ny=%ld\nwidth=%ld\nheight=%ld\n", (c.left + c.right) / 2,
               (c.top + c.bottom) / 2, c.right - c.left, c.bottom - c.top);
-  std::printf("checked=%s\nenabled=%s\nfocused_window=%s\n",
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  const DWORD thread = GetWindowThreadProcessId(found.window, nullptr);
+  const bool focused = GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == found.control;
+  std::printf("checked=%s\nenabled=%s\nfocused=%s\nfocused_window=%s\n",
               kip::e2e::IsChecked(found.control) ? "yes" : "no",
-              IsWindowEnabled(found.control) ? "yes" : "no",
+              IsWindowEnabled(found.control) ? "yes" : "no", focused ? "yes" : "no",
               GetForegroundWindow() == found.window ? "yes" : "no");
   std::printf("window_left=%ld\nwindow_top=%ld\nwindow_right=%ld\nwindow_bottom=%ld\n", w.left,
               w.top, w.right, w.bottom);
@@ -516,6 +531,7 @@ const std::map<std::string, Command>& Commands() {
       {"set-text", {1, "TEXT                       plain text on an emptied clipboard", SetText}},
       {"get-text", {0, "                           the plain text on the clipboard", GetText}},
       {"copy-marked", {3, "TEXT NAME HEX          text with a registered format beside it", CopyMarked}},
+      {"copy-unicode", {1, "UTF16LE-HEX            Unicode text only, as a program copies it", CopyUnicode}},
       {"hold-copy", {2, "TEXT SECONDS             copy text and keep the clipboard open", HoldCopy}},
       {"formats", {0, "                            the formats on the clipboard, in order", Formats}},
       {"format-bytes", {1, "NAME                   the bytes of a registered format", FormatBytes}},

@@ -63,8 +63,21 @@ fresh_folder() {
 }
 
 # start_kipstash FOLDER: starts the copy in FOLDER in the virtual desktop, in the background.
+# A start that shows the welcome window (no settings yet, or "Do not show this screen on
+# future startups." not ticked: byte 20 of the settings) has it closed with its OK button;
+# KIP_KEEP_WELCOME=1 leaves it to the scenario.
 start_kipstash() {
+  local welcome=no
+  if [ ! -s "$1/DivUrizs.ini" ] ||
+    [ "$(od -An -tx1 -j20 -N1 "$1/DivUrizs.ini" | tr -d ' \n')" = 00 ]; then
+    welcome=yes
+  fi
   (cd "$1" && wine explorer /desktop="$KIP_DESKTOP" Kipstash.exe >/dev/null 2>&1 &)
+  if [ "$welcome" = yes ] && [ -z "${KIP_KEEP_WELCOME:-}" ]; then
+    # shellcheck source=e2e/lib/windows.sh
+    source "$E2E_REPO/e2e/lib/windows.sh"
+    dismiss_welcome
+  fi
 }
 
 # wait_for_main_window SECONDS: waits for the main window and prints its description.

@@ -142,6 +142,8 @@ class Control {
   void setListIndex(int index);
   std::string selectedItem() const;
 
+  // A label whose caption wraps between words within its width (otherwise one line).
+  bool wordWrap = false;
   // A frame drawn without its border and caption: it only groups what it holds.
   bool borderless = false;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/forms/twips.h"
+#include "platform/win32/control_text.h"
 #include "platform/win32/program_icon.h"
 
 namespace kip::platform::win32 {
@@ -59,14 +60,6 @@ bool IsButtonDown(UINT m) {
 }
 bool IsButtonUp(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP; }
 
-std::string WindowText(HWND hwnd) {
-  const int length = GetWindowTextLengthA(hwnd);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int got = GetWindowTextA(hwnd, text.data(), length + 1);
-  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  return text;
-}
 
 // A menu shortcut as written beside the item ("Ctrl+X", "Shift+Del", "F3").
 bool ShortcutMatches(const std::string& written, int key, int shift) {
@@ -226,6 +219,8 @@ void FormHost::createControl(Item& item) {
       style |= BS_RADIOBUTTON | WS_TABSTOP;
       break;
     case ControlKind::Frame:
+      // A borderless frame only groups what it holds: nothing of it shows.
+      if (c.borderless) return;
       windowClass = "BUTTON";
       style |= BS_GROUPBOX;
       break;
@@ -250,9 +245,7 @@ void FormHost::createControl(Item& item) {
       break;
   }
   if (windowClass) {
-    item.hwnd = CreateWindowExA(exStyle, windowClass, "", style, 0, 0, 0, 0, window_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id())),
-                                GetModuleHandleA(nullptr), nullptr);
+    item.hwnd = CreateControlWindow(c, exStyle, windowClass, style, window_, item.id());
     if (!item.hwnd) throw std::runtime_error("cannot create the control " + c.name());
     SetWindowLongPtrA(item.hwnd, GWLP_USERDATA, item.index);
     SetWindowSubclass(item.hwnd, SubclassProcedure, kSubclassId,
@@ -263,7 +256,7 @@ void FormHost::createControl(Item& item) {
   }
   byWindow_[item.hwnd] = &item;
   pushing_ = true;
-  SetWindowTextA(item.hwnd, c.caption().c_str());
+  SetControlText(item.hwnd, c, c.caption());
   pushing_ = false;
   SendMessageA(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(c.font(), dpi_)), FALSE);
   place(item);
@@ -403,7 +396,7 @@ void FormHost::push(Item& item, Property what) {
   pushing_ = true;
   switch (what) {
     case Property::Caption:
-      if (WindowText(hwnd) != c.caption()) SetWindowTextA(hwnd, c.caption().c_str());
+      if (ControlText(hwnd, c) != c.caption()) SetControlText(hwnd, c, c.caption());
       if (item.label) InvalidateRect(hwnd, nullptr, TRUE);
       break;
     case Property::Rect:
@@ -457,8 +450,7 @@ void FormHost::push(Item& item, Property what) {
       SendMessageA(hwnd, LB_SETCURSEL, static_cast<WPARAM>(c.listIndex()), 0);
       break;
     case Property::Selection:
-      SendMessageA(hwnd, EM_SETSEL, static_cast<WPARAM>(c.selStart()),
-                   static_cast<LPARAM>(c.selStart() + c.selLength()));
+      PushSelection(hwnd, c);
       break;
     case Property::ZOrder:
       SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -599,6 +591,12 @@ bool FormHost::keyDown(Item* item, WPARAM& key) {
     return false;
   }
   if (menuShortcut(passed, shift)) return false;
+  // Enter on a command button that has the focus clicks it, as Space does.
+  if (passed == VK_RETURN && shift == 0 && item &&
+      item->control->kind() == ControlKind::CommandButton) {
+    item->control->click();
+    return false;
+  }
   if (passed == VK_TAB && (shift & (kCtrlMask | kAltMask)) == 0) {
     tabMoved_ = true;
     moveFocusByTab(item ? item->control : form_.focused(), (shift & kShiftMask) != 0);
@@ -734,7 +732,7 @@ void FormHost::command(Item& item, int code) {
       break;
     case ControlKind::TextBox:
       if (code == EN_CHANGE && !pushing_) {
-        c.userSetText(WindowText(item.hwnd));
+        c.userSetText(ControlText(item.hwnd, c));
         syncSelection(item);
       }
       break;
@@ -745,10 +743,7 @@ void FormHost::command(Item& item, int code) {
 
 void FormHost::syncSelection(Item& item) {
   if (!item.hwnd || item.control->kind() != ControlKind::TextBox) return;
-  DWORD start = 0, end = 0;
-  SendMessageA(item.hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
-  item.control->userSetSelection(static_cast<int>(start), static_cast<int>(end - start));
+  ReadSelection(item.hwnd, *item.control);
 }
 
 LRESULT FormHost::defaultHandling(Item& item, HWND hwnd, UINT message, WPARAM wparam,
@@ -973,7 +968,7 @@ void FormHost::paintLabel(Item& item) {
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
     const int width = text.right - text.left;
-    if (extent.cx > width && extent.cx * 85 <= width * 100) {
+    if (!c.wordWrap && extent.cx > width && extent.cx * 85 <= width * 100) {
       // A caption a little too wide for its label is narrowed rather than cut; a long one
       // (a clip's title) is cut at the edge.
       for (int narrower = metrics.tmAveCharWidth * width / extent.cx;
@@ -984,7 +979,9 @@ void FormHost::paintLabel(Item& item) {
     }
     // Captions sit at the top of their labels, where the design's overlapping labels (the
     // trash) leave them room.
-    DrawTextA(dc, caption.c_str(), -1, &text, align | DT_SINGLELINE | DT_TOP);
+    // A label that wraps breaks its caption between words within its width.
+    DrawTextA(dc, caption.c_str(), -1, &text,
+              align | DT_TOP | (c.wordWrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, oldFont);
   }
   EndPaint(item.hwnd, &paint);

@@ -16,7 +16,7 @@ const ControlSpec kLayout[] = {
      .caption = "OK", .bold = true, .tabIndex = 0},
     // The program icon.
     {.name = "Image1", .kind = ControlKind::PictureBox, .rect = {120, 120, 480, 480},
-     .tabIndex = 1},
+     .tag = platform::kProgramIconTag, .tabIndex = 1},
     {.name = "Label1", .rect = {780, 60, 2235, 495}, .caption = "Kipstash", .fontSize = 13.5,
      .bold = true, .tabIndex = 2},
     {.name = "Label2", .rect = {870, 420, 2115, 195}, .caption = "Version 2.11", .bold = true,

@@ -21,6 +21,7 @@ const ControlSpec kLayout[] = {
 Notice::Notice(Context& context) : context_(context) {
   form_.build(kLayout);
   form_.control("Message").tabStop = false;
+  form_.control("Message").wordWrap = true;
   form_.keyPreview = true;
   form_.onKeyPress = [this](int& key) {
     if (key != 27 && key != 13) return;

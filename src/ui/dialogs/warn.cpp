@@ -14,7 +14,7 @@ const ControlSpec kLayout[] = {
     {.name = "Command1", .kind = ControlKind::CommandButton, .rect = {630, 1920, 1485, 375},
      .caption = "OK", .bold = true, .tabIndex = 0},
     {.name = "Label1", .rect = {120, 120, 2535, 345}, .caption = "Warning", .fontSize = 12,
-     .bold = true, .tabIndex = 1},
+     .bold = true, .tabIndex = 1, .alignment = platform::Alignment::Centre},
     {.name = "Label2", .rect = {90, 660, 2565, 1125},
      .caption = "This  clip  contains  multiple data formats.  If you edit the text and  "
                 "re-save,  then  the other  data  formats  will  be lost.",
@@ -29,6 +29,7 @@ Warn::Warn(Context& context) : context_(context) {
   form_.build(kLayout);
   form_.control("Label1").tabStop = false;
   form_.control("Label2").tabStop = false;
+  form_.control("Label2").wordWrap = true;
   form_.control("Command1").onGotFocus = [this] {
     Guarded(context_.platform.process, "the warning", [&] { Command1_GotFocus(); });
   };

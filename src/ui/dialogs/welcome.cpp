@@ -18,7 +18,7 @@ const ControlSpec kLayout[] = {
      .caption = "Do not show this screen on future startups.", .bold = true, .tabIndex = 1},
     // The program icon.
     {.name = "Image1", .kind = ControlKind::PictureBox, .rect = {120, 360, 480, 480},
-     .tabIndex = 2},
+     .tag = platform::kProgramIconTag, .tabIndex = 2},
     {.name = "Label1", .rect = {660, 360, 5955, 555}, .caption = "Welcome to Kipstash",
      .fontSize = 24, .bold = true, .tabIndex = 3},
     {.name = "Label2", .index = 0, .rect = {120, 1140, 3735, 255},
@@ -52,6 +52,9 @@ Welcome::Welcome(Context& context) : context_(context) {
   form_.build(kLayout);
   for (const auto& c : form_.controls())
     if (c->kind() == ControlKind::Label || c->kind() == ControlKind::PictureBox) c->tabStop = false;
+  // The labels wrap their text within their width.
+  for (const auto& c : form_.controls())
+    if (c->kind() == ControlKind::Label) c->wordWrap = true;
   auto guard = [this](void (Welcome::*handler)()) {
     return [this, handler] {
       Guarded(context_.platform.process, "the welcome window", [&] { (this->*handler)(); });

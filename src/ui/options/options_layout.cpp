@@ -19,10 +19,12 @@ const ControlSpec kLayout[] = {
 
     {.name = "Frame6", .index = 1, .kind = kFrame, .rect = {180, 60, 625, 735}, .tabIndex = 1},
     {.name = "Image1", .index = 0, .kind = ControlKind::PictureBox, .container = "Frame6",
-     .containerIndex = 1, .rect = {60, 180, 480, 480}, .tabIndex = 2},
+     .containerIndex = 1, .rect = {60, 180, 480, 480}, .tag = platform::kProgramIconTag,
+     .tabIndex = 2},
     {.name = "Frame6", .index = 0, .kind = kFrame, .rect = {5020, 60, 625, 735}, .tabIndex = 3},
     {.name = "Image1", .index = 1, .kind = ControlKind::PictureBox, .container = "Frame6",
-     .containerIndex = 0, .rect = {60, 180, 480, 480}, .tabIndex = 4},
+     .containerIndex = 0, .rect = {60, 180, 480, 480}, .tag = platform::kProgramIconTag,
+     .tabIndex = 4},
 
     {.name = "Frame3", .kind = kFrame, .rect = {900, 60, 4035, 735}, .tabIndex = 5},
     {.name = "ShowIconcheck", .kind = kCheck, .container = "Frame3", .rect = {180, 240, 3645, 315},

@@ -165,10 +165,15 @@ void View::Form_Resize() {
   if (w != window_->outerWidthTwips() || h != window_->outerHeightTwips()) {
     window_->setOuterSize(w, h);
   }
+  // Widths follow the client area, which the frame makes narrower than the window (by 120
+  // twips on the frames the layout was drawn for): the text boxes fill it, and the title box
+  // ends 60 twips inside it, as it starts 60 twips right of its label.
+  const int clientWidth =
+      w == window_->outerWidthTwips() ? window_->clientWidthTwips() : w - 120;
   const int textHeight = std::max(h - 1605, 0);
-  for (int i = 0; i < 2; ++i) form_.control("Text1", i).setRect({0, 0, w - 120, textHeight});
+  for (int i = 0; i < 2; ++i) form_.control("Text1", i).setRect({0, 0, clientWidth, textHeight});
   Control& title = form_.control("title");
-  title.setRect({990, h - 1470, w - 990 - 60, title.rect().height});
+  title.setRect({990, h - 1470, std::max(clientWidth - 990 - 60, 0), title.rect().height});
   Control& label = form_.control("Label1");
   label.setRect({60, h - 1470, label.rect().width, label.rect().height});
   for (const char* name : {"OKbtn", "cancelbtn"}) {
