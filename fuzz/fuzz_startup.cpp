@@ -7,6 +7,7 @@
 #include "fuzz_folder.h"
 #include "platform/sim/sim_background.h"
 #include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_code_page.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
 #include "ui/main/main_window.h"
@@ -20,10 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::sim::SimDesktop desktop;
   platform::sim::SimHooks hooks;
   platform::sim::SimBackground background;
+  platform::sim::SimCodePage codePage;
   desktop.setHooks(&hooks);
   hooks.setScreen(&desktop);
   platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
-                              desktop,   desktop, desktop, hooks,   background};
+                              desktop,   desktop, desktop, hooks,   background,
+                              codePage};
   desktop.setProgramFolder("/k/");
   fuzz::FillFolder(files, "/k/", data, size);
 

@@ -11,6 +11,7 @@
 #include "fuzz_folder.h"
 #include "platform/sim/sim_background.h"
 #include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_code_page.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_hooks.h"
 #include "store/clip_file.h"
@@ -49,10 +50,12 @@ int main(int argc, char** argv) {
   platform::sim::SimDesktop desktop;
   platform::sim::SimHooks hooks;
   platform::sim::SimBackground background;
+  platform::sim::SimCodePage codePage;
   desktop.setHooks(&hooks);
   hooks.setScreen(&desktop);
   platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
-                              desktop,   desktop, desktop, hooks,   background};
+                              desktop,   desktop, desktop, hooks,   background,
+                              codePage};
   const std::string folder = "/k/";
   desktop.setProgramFolder(folder);
   auto snapshot = [&](const std::string& as) {
