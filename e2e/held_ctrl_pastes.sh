@@ -21,6 +21,12 @@ xdotool keydown ctrl
 xdotool key --delay 12 1 2 3
 wait_notepad_text "onetwothree" 10
 echo "ok: three pastes in order"
+# The paste releases the held Ctrl for its Shift+Insert and presses it again afterwards:
+# Ctrl+A waits until the system has it down again.
+for _ in $(seq 50); do
+  [ "$(value down "$(driver key-state 0x11)")" = yes ] && break
+  sleep 0.1
+done
 xdotool key a
 xdotool keyup ctrl
 xdotool type X
