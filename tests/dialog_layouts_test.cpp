@@ -82,7 +82,9 @@ TEST_F(DialogLayouts, Viewer) {
   EXPECT_EQ(f.control("title").maxLength(), 50);
   for (const char* box : {"title", "Text1"})
     for (auto* c : {f.find(box), f.find(box, 0), f.find(box, 1)})
-      if (c) EXPECT_TRUE(c->unicodeText) << box;
+      if (c) {
+        EXPECT_TRUE(c->unicodeText) << box;
+      }
   EXPECT_TRUE(f.control("Text1", 0).horizontalScrollBar);
   EXPECT_TRUE(f.control("Text1", 0).verticalScrollBar);
   EXPECT_FALSE(f.control("Text1", 1).horizontalScrollBar);

@@ -91,8 +91,9 @@ TEST_F(DragAndDrop, EveryKindOfDropFilesTheClipAsItsButtonAndSourceSay) {
     startProgram();
     EXPECT_EQ(Trim(control(c.to, c.toIndex).caption()), title);
     // (The clipboard list starts afresh with each run.)
-    if (std::string(c.from) != "ctrlclips")
+    if (std::string(c.from) != "ctrlclips") {
       EXPECT_EQ(Trim(control(c.from, c.fromIndex).caption()).empty(), !c.sourceKept);
+    }
   }
 }
 
@@ -197,8 +198,12 @@ TEST_F(DropFailures, AMoveCutAtAnyRenameLosesNothing) {
     const bool inHot = hotTitle(2) == "letter C";
     const bool inLib = libTitle(4) == "letter C";
     EXPECT_TRUE(inHot || inLib);
-    if (inHot) EXPECT_EQ(folder.read(hotFile(2)), bytes);
-    if (inLib) EXPECT_EQ(folder.read(libFile(4)), bytes);
+    if (inHot) {
+      EXPECT_EQ(folder.read(hotFile(2)), bytes);
+    }
+    if (inLib) {
+      EXPECT_EQ(folder.read(libFile(4)), bytes);
+    }
   }
 }
 

@@ -50,6 +50,9 @@ std::vector<Expected> Inventory() {
       {"Minimize", -1, K::CommandButton, "Frame3", -1, {120, 210, 1575, 2085}, "Minimize"},
       {"unload", -1, K::CommandButton, "Frame3", -1, {120, 2460, 1575, 320}, "Unload"},
       {"holdfocus", -1, K::PictureBox, "", -1, {6960, 6300, 255, 135}, ""},
+      // The program's own: shown only while new copies cannot be stored.
+      {"FailureNotice", -1, K::Label, "Frame2", 0, {150, 1275, 1515, 510},
+       "New copies are not being saved", 8.25, red, false},
   };
   const char* numbers[9] = {"1.", "2.", "3.", "4", "5.", "6.", "7", "8.", "9."};
   for (int i = 0; i < 9; ++i) {
@@ -113,7 +116,9 @@ TEST(MainWindowLayout, EveryControlAsTheInventorySaysAndNoOther) {
     seen.insert({e.name, e.index});
     EXPECT_EQ(c->kind(), e.kind);
     EXPECT_EQ(c->container() ? c->container()->name() : "", e.container);
-    if (c->container()) EXPECT_EQ(c->container()->index(), e.containerIndex);
+    if (c->container()) {
+      EXPECT_EQ(c->container()->index(), e.containerIndex);
+    }
     EXPECT_EQ(c->rect(), e.rect);
     EXPECT_EQ(c->caption(), e.caption);
     EXPECT_EQ(c->font(), (platform::Font{"MS Sans Serif", e.fontSize, true}));
@@ -126,7 +131,9 @@ TEST(MainWindowLayout, EveryControlAsTheInventorySaysAndNoOther) {
   }
   // The focus holder comes first in the tab order.
   for (const auto& c : form.controls()) {
-    if (c->name() != "holdfocus") EXPECT_GT(c->tabIndex, form.control("holdfocus").tabIndex);
+    if (c->name() != "holdfocus") {
+      EXPECT_GT(c->tabIndex, form.control("holdfocus").tabIndex);
+    }
   }
 }
 

@@ -188,3 +188,25 @@ TEST_F(ClipButtonClicks, WhileTheViewerIsOpenARightClickDoesNothingAndALeftClick
 
 }  // namespace
 }  // namespace kip
+
+namespace kip {
+namespace {
+
+// New copies that cannot be stored are shown in the window until storing works again.
+class FailureNotice : public test::MainWindowTest {};
+
+TEST_F(FailureNotice, ADiskThatCannotTakeACopyIsShownUntilACopyIsStoredAgain) {
+  auto& notice = control("FailureNotice");
+  EXPECT_FALSE(notice.visible());
+  sim.files.failWritesAfter(0);
+  copy("lost for now");
+  EXPECT_TRUE(notice.visible());
+  EXPECT_NE(notice.toolTip().find("capturing the clipboard"), std::string::npos);
+  sim.files.heal();
+  copy("stored");
+  EXPECT_FALSE(notice.visible());
+  EXPECT_EQ(notice.toolTip(), "");
+}
+
+}  // namespace
+}  // namespace kip

@@ -312,6 +312,15 @@ void MainWindow::libGroupChanged() {
   showGroupLists();
 }
 
+// A failure that keeps new copies from being stored stays in sight until the work succeeds
+// again; its tool tip says what failed (whatever the pop-up help option: it is not help).
+void MainWindow::failureNoticeChanged() {
+  platform::Control& notice = control("FailureNotice");
+  notice.setToolTip(state_.LastFailure.empty() ? std::string() : " " + state_.LastFailure + " ");
+  notice.setVisible(!state_.LastFailure.empty());
+  if (notice.visible()) notice.bringToFront();
+}
+
 void MainWindow::enablePasteTimer() { hotkeyTimer_->setEnabled(true); }
 void MainWindow::setDefaultPointer() { form_.setMousePointer(platform::MousePointer::Default); }
 void MainWindow::focusViewerText() { windows_.focusViewerText(); }

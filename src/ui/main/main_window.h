@@ -53,6 +53,7 @@ class MainWindow : public StartUpHost {
   void insertIntoViewer(const std::string& text) override;
   void ApplyClipColours() override;
   void ApplyPopupHelp(int on) override;
+  void failureNoticeChanged() override;
 
   Context& context() { return context_; }
   platform::Form& form() { return form_; }

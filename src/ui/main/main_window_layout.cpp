@@ -116,6 +116,11 @@ std::vector<ControlSpec> BuildLayout() {
        .containerIndex = 0, .rect = {150, 900, 1515, 315}, .caption = "Help"});
   add({.name = "Optionbutton", .kind = ControlKind::CommandButton, .container = "Frame2",
        .containerIndex = 0, .rect = {150, 1860, 1515, 315}, .caption = "User Options"});
+  // Shown only while new copies cannot be stored (a full disk, say): the free space between
+  // Help and User Options tells the user, and its tool tip says why.
+  add({.name = "FailureNotice", .container = "Frame2", .containerIndex = 0,
+       .rect = {150, 1275, 1515, 510}, .caption = kFailureNoticeCaption, .backColour = kRed,
+       .visible = false});
   add({.name = "Minimize", .kind = ControlKind::CommandButton, .container = "Frame3",
        .rect = {120, 210, 1575, 2085}, .caption = "Minimize"});
   add({.name = "unload", .kind = ControlKind::CommandButton, .container = "Frame3",

@@ -17,6 +17,9 @@ inline constexpr platform::Colour kDefaultClipColour = 0x00FFFF;  // yellow
 inline constexpr platform::Colour kDefaultHotColour = 0xFFFF00;   // aqua ("Blue")
 inline constexpr platform::Colour kDefaultLibColour = 0x00FF00;   // green
 
+// The notice shown while new copies cannot be stored.
+inline constexpr const char* kFailureNoticeCaption = "New copies are not being saved";
+
 // The caption of hotkey letter label i, and the row (1 = top) it stands on: the letters run
 // A to W down the panel, but label 9 is the "A." of the first row and labels 0 to 8 follow it.
 int HotkeyLabelRow(int index);
