@@ -4,9 +4,12 @@
 # whole and consistent; a copy made afterwards is captured once.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/clips.sh"
+source "$(dirname "$0")/lib/windows.sh"
 
 folder=$(fresh_folder)
-for _ in 1 2 3; do start_kipstash "$folder"; done
+# The one copy that runs shows the welcome window of a first start, once.
+for _ in 1 2 3; do KIP_KEEP_WELCOME=1 start_kipstash "$folder"; done
+dismiss_welcome
 
 wait_for_main_window 60 >/dev/null
 counts=""
