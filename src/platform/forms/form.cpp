@@ -8,30 +8,30 @@ Form::Form(std::string name) : name_(std::move(name)) {}
 Form::~Form() = default;
 
 void Form::build(std::span<const ControlSpec> layout) {
-  for (const ControlSpec& spec : layout) add(spec);
+  for (const ControlSpec& row : layout) add(row);
 }
 
-Control& Form::add(const ControlSpec& spec) {
+Control& Form::add(const ControlSpec& row) {
   Control* holder = nullptr;
-  if (spec.container) holder = &control(spec.container, spec.containerIndex);
-  if (find(spec.name, spec.index)) {
-    throw std::logic_error("control added twice: " + std::string(spec.name));
+  if (row.container) holder = &control(row.container, row.containerIndex);
+  if (find(row.name, row.index)) {
+    throw std::logic_error("control added twice: " + std::string(row.name));
   }
-  auto control = std::make_unique<Control>(*this, spec.kind, spec.name, spec.index, holder);
+  auto control = std::make_unique<Control>(*this, row.kind, row.name, row.index, holder);
   Control& c = *control;
   controls_.push_back(std::move(control));
   // Quietly: the backend meets the control whole when it shows the form.
   FormObserver* backend = observer_;
   observer_ = nullptr;
-  c.setRect(spec.rect);
-  c.setCaption(spec.caption);
-  c.setFont(Font{"MS Sans Serif", spec.fontSize, spec.bold});
-  c.setToolTip(spec.toolTip);
-  c.setBackColour(spec.backColour);
-  c.setVisible(spec.visible);
-  c.tag = spec.tag;
-  c.tabIndex = spec.tabIndex;
-  c.alignment = spec.alignment;
+  c.setRect(row.rect);
+  c.setCaption(row.caption);
+  c.setFont(Font{"MS Sans Serif", row.fontSize, row.bold});
+  c.setToolTip(row.toolTip);
+  c.setBackColour(row.backColour);
+  c.setVisible(row.visible);
+  c.tag = row.tag;
+  c.tabIndex = row.tabIndex;
+  c.alignment = row.alignment;
   observer_ = backend;
   return c;
 }

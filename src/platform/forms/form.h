@@ -58,7 +58,7 @@ class Form {
 
   // Adds the controls of a layout table, in order.
   void build(std::span<const ControlSpec> layout);
-  Control& add(const ControlSpec& spec);
+  Control& add(const ControlSpec& row);
 
   // The control with this name (and array index); throws std::out_of_range when absent.
   Control& control(const std::string& name, int index = -1) const;

@@ -39,9 +39,9 @@ constexpr TrashRow kTrash[8] = {
 std::vector<ControlSpec> BuildLayout() {
   std::vector<ControlSpec> rows;
   int tab = 0;
-  auto add = [&](ControlSpec spec) {
-    spec.tabIndex = tab++;
-    rows.push_back(spec);
+  auto add = [&](ControlSpec row) {
+    row.tabIndex = tab++;
+    rows.push_back(row);
   };
 
   // The focus holder comes first in the tab order.
