@@ -5,28 +5,18 @@
 
 #include "clipboard/restore.h"
 #include "fuzz_folder.h"
-#include "platform/sim/sim_background.h"
-#include "platform/sim/sim_clipboard.h"
-#include "platform/sim/sim_code_page.h"
-#include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_hooks.h"
+#include "memory_platform.h"
 #include "ui/main/main_window.h"
 #include "ui/main/program.h"
 
 using namespace kip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  platform::sim::SimClipboard clipboard;
-  platform::sim::MemoryFileSystem files;
-  platform::sim::SimDesktop desktop;
-  platform::sim::SimHooks hooks;
-  platform::sim::SimBackground background;
-  platform::sim::SimCodePage codePage;
-  desktop.setHooks(&hooks);
-  hooks.setScreen(&desktop);
-  platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
-                              desktop,   desktop, desktop, hooks,   background,
-                              codePage};
+  fuzz::MemoryPlatform sim;
+  auto& clipboard = sim.clipboard;
+  auto& files = sim.files;
+  auto& desktop = sim.desktop;
+  platform::Platform& platform = sim.platform;
   desktop.setProgramFolder("/k/");
   fuzz::FillFolder(files, "/k/", data, size);
 

@@ -9,11 +9,7 @@
 #include "clipboard/capture.h"
 #include "core/clip_filing.h"
 #include "fuzz_folder.h"
-#include "platform/sim/sim_background.h"
-#include "platform/sim/sim_clipboard.h"
-#include "platform/sim/sim_code_page.h"
-#include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_hooks.h"
+#include "memory_platform.h"
 #include "store/clip_file.h"
 #include "store/file_step.h"
 #include "ui/main/main_window.h"
@@ -45,17 +41,11 @@ int main(int argc, char** argv) {
   }
   gOut = argv[1];
 
-  platform::sim::SimClipboard clipboard;
-  platform::sim::MemoryFileSystem files;
-  platform::sim::SimDesktop desktop;
-  platform::sim::SimHooks hooks;
-  platform::sim::SimBackground background;
-  platform::sim::SimCodePage codePage;
-  desktop.setHooks(&hooks);
-  hooks.setScreen(&desktop);
-  platform::Platform platform{clipboard, files,   desktop, desktop, desktop,
-                              desktop,   desktop, desktop, hooks,   background,
-                              codePage};
+  fuzz::MemoryPlatform sim;
+  auto& clipboard = sim.clipboard;
+  auto& files = sim.files;
+  auto& desktop = sim.desktop;
+  platform::Platform& platform = sim.platform;
   const std::string folder = "/k/";
   desktop.setProgramFolder(folder);
   auto snapshot = [&](const std::string& as) {
