@@ -26,7 +26,7 @@ class SecondaryWindows {
   virtual void showWelcome() = 0;
 };
 
-// Until the windows exist: nothing opens, and the viewer's state is handed back at once.
+// For tests of the main window alone: nothing opens.
 class NoSecondaryWindows : public SecondaryWindows {
  public:
   platform::WindowHandle showViewer() override { return 0; }
