@@ -8,8 +8,19 @@ start_kipstash_and_wait "$folder"
 driver copies 10 100 >/dev/null || fail "the copies could not be made"
 wait_clip_count "$folder" 9 10
 for _ in $(seq 50); do slot_has "$folder" 8 "copy number 10" && break; sleep 0.2; done
+kept() {  # which copy each slot holds, for the failure message
+  local slot n found
+  for slot in 0 1 2 3 4 5 6 7 8; do
+    found="-"
+    for n in 10 9 8 7 6 5 4 3 2 1; do
+      slot_has "$folder" "$slot" "copy number $n" && { found=$n; break; }
+    done
+    printf '%s ' "$found"
+  done
+}
 for slot in 0 1 2 3 4 5 6 7 8; do
-  slot_has "$folder" "$slot" "copy number $((slot + 2))" || fail "Kiptemp.$slot does not hold copy $((slot + 2))"
+  slot_has "$folder" "$slot" "copy number $((slot + 2))" ||
+    fail "Kiptemp.$slot does not hold copy $((slot + 2)); the slots hold copies: $(kept)"
 done
 echo "ok: every one of ten copies 100 ms apart was captured"
 echo "fast copies: all checks passed"

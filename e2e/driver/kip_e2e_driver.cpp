@@ -263,15 +263,17 @@ int Picture(const Args&) {
   return enhanced > 0 && old > 0 ? 0 : 1;
 }
 
-// COUNT copies of "copy number N" from a window of its own, MS milliseconds apart.
+// COUNT copies of "copy number N" from a window of its own, each MS milliseconds after the
+// previous one landed. Timed from the landing, not from the attempt: a copy that had to wait
+// for the clipboard (held a moment by the program under test) would otherwise land only just
+// before the next one.
 int Copies(const Args& a) {
   const int count = std::atoi(a[0].c_str());
   const auto interval = std::chrono::milliseconds(std::atoi(a[1].c_str()));
   int placed = 0;
   for (int i = 1; i <= count; ++i) {
-    const auto next = std::chrono::steady_clock::now() + interval;
     if (CopyFromOwnWindow({{kFormatText, TextBytes("copy number " + std::to_string(i))}}, 0)) ++placed;
-    std::this_thread::sleep_until(next);
+    if (i < count) std::this_thread::sleep_for(interval);
   }
   std::printf("placed=%d\n", placed);
   return placed == count ? 0 : 1;
