@@ -28,7 +28,7 @@ xdotool key ctrl+0
 wait_clip_count "$folder" 0 10
 # The count is written first, the clip files are deleted after it: wait for that too.
 slot_files() { find "$folder" -maxdepth 1 -name 'Kiptemp.[0-8]' | wc -l; }
-for _ in $(seq 50); do [ "$(slot_files)" = 0 ] && break; sleep 0.2; done
+wait_for 10 '[ "$(slot_files)" = 0 ]' || true
 expect "clip files removed by Ctrl+0" "$(slot_files)" 0
 
 driver set-text "four" >/dev/null

@@ -7,7 +7,7 @@ folder=$(fresh_folder)
 start_kipstash_and_wait "$folder"
 driver copies 10 100 >/dev/null || fail "the copies could not be made"
 wait_clip_count "$folder" 9 10
-for _ in $(seq 50); do slot_has "$folder" 8 "copy number 10" && break; sleep 0.2; done
+wait_for 10 'slot_has "$folder" 8 "copy number 10"' || true
 kept() {  # which copy each slot holds, for the failure message
   local slot n found
   for slot in 0 1 2 3 4 5 6 7 8; do

@@ -13,19 +13,8 @@ info=$(wait_for_main_window 60)
 echo "$info"
 
 # The settings are written before the window appears; give a slow machine a moment more.
-for _ in $(seq 50); do
-  [ -f "$folder/HotPages.dat" ] && [ -f "$folder/DivUrizs.ini" ] && break
-  sleep 0.2
-done
-
-expect "files in the folder" \
-  "$(cd "$folder" && ls -A | sort | tr '\n' ' ')" \
-  "DivUrizs.ini HotPages.dat KipHot0.dat KipPages.dat Kiplib0.dat Kipstash.exe Kiptemp.dat "
-
-for entry in DivUrizs.ini:44 Kiptemp.dat:578 KipHot0.dat:1472 Kiplib0.dat:768 \
-             KipPages.dat:750 HotPages.dat:1400; do
-  expect "size of ${entry%%:*}" "$(stat -c %s "$folder/${entry%%:*}")" "${entry##*:}"
-done
+wait_for 10 '[ -f "$folder/HotPages.dat" ] && [ -f "$folder/DivUrizs.ini" ]' || true
+expect_first_start_files "$folder"
 
 # Settings: three colours, seven small numbers, the window's place and size as floats (left
 # 0, top 4900, height, width - 4900), and a last number.

@@ -18,7 +18,7 @@ hang=8
 hung=$(mktemp)
 # Straight to the file, unbuffered: it says when it has copied, then hangs.
 (wine "$KIP_E2E_DRIVER" hung-delayed-copy $hang >"$hung" 2>/dev/null &)
-for _ in $(seq 50); do grep -q placed=yes "$hung" && break; sleep 0.1; done
+wait_for 5 'grep -q placed=yes "$hung"' || true
 grep -q placed=yes "$hung" || fail "the hung program could not copy"
 copied=$(date +%s%N)
 

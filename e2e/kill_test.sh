@@ -69,7 +69,7 @@ for ((cycle = 1; cycle <= cycles; cycle++)); do
       "$(((RANDOM % 4) * (RANDOM % 2000)))" 8000 >"$watching" 2>/dev/null &
     watcher=$!
     # The watcher must be watching before the copy is made.
-    for _ in $(seq 100); do grep -q watching= "$watching" 2>/dev/null && break; sleep 0.1; done
+    wait_for 10 'grep -q watching= "$watching" 2>/dev/null' || true
     grep -q watching=yes "$watching" || fail "the kill could not be aimed"
   fi
   driver set-pattern "$seed" "$size" >/dev/null || fail "could not copy $size bytes"

@@ -29,7 +29,7 @@ echo "ok: the private text is in no file"
 held="$folder/../held.out"
 wine "$KIP_E2E_DRIVER" hold-copy "held open" 4 >"$held" 2>/dev/null &
 holder=$!
-for _ in $(seq 100); do grep -q holding=yes "$held" 2>/dev/null && break; sleep 0.1; done
+wait_for 10 'grep -q holding=yes "$held" 2>/dev/null' || true
 grep -q holding=yes "$held" || fail "the clipboard was not held"
 quiet_for 2
 count=$(clip_count "$folder")

@@ -14,7 +14,7 @@ driver set-text "other" >/dev/null
 wait_clip_count "$folder" 2 10
 
 xdotool key ctrl+1
-for _ in $(seq 50); do driver picture >/dev/null && break; sleep 0.2; done
+wait_for 10 'driver picture >/dev/null' || true
 driver picture >/dev/null || fail "no usable picture on the clipboard after Ctrl+1: $(driver picture | tr '\n' ' ')"
 echo "ok: the picture is back in both forms"
 # The paste started a new batch: the next copy alone is in it, unless the restored picture

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib/common.sh"
 folder=$(fresh_folder)
 start_kipstash "$folder"
 first=$(value handle "$(wait_for_main_window 60)")
-for _ in $(seq 50); do [ -f "$folder/HotPages.dat" ] && break; sleep 0.2; done
+wait_for 10 '[ -f "$folder/HotPages.dat" ]' || true
 
 driver syscommand "$CAPTION" minimize >/dev/null || fail "cannot minimise the first copy"
 driver wait-state "$CAPTION" minimized 10 >/dev/null || fail "the first copy did not minimise"

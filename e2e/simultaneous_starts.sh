@@ -21,14 +21,8 @@ done
 expect "main windows" "$(value windows "$counts")" 1
 expect "Kipstash processes" "$(value processes "$counts")" 1
 
-for _ in $(seq 50); do [ -f "$folder/HotPages.dat" ] && break; sleep 0.2; done
-expect "files in the folder" \
-  "$(cd "$folder" && ls -A | sort | tr '\n' ' ')" \
-  "DivUrizs.ini HotPages.dat KipHot0.dat KipPages.dat Kiplib0.dat Kipstash.exe Kiptemp.dat "
-for entry in DivUrizs.ini:44 Kiptemp.dat:578 KipHot0.dat:1472 Kiplib0.dat:768 \
-             KipPages.dat:750 HotPages.dat:1400; do
-  expect "size of ${entry%%:*}" "$(stat -c %s "$folder/${entry%%:*}")" "${entry##*:}"
-done
+wait_for 10 '[ -f "$folder/HotPages.dat" ]' || true
+expect_first_start_files "$folder"
 
 driver set-text "one copy" >/dev/null
 wait_clip_count "$folder" 1 20

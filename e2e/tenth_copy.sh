@@ -13,7 +13,7 @@ for n in $(seq 10); do
   if [ "$n" -le 9 ]; then
     wait_clip_count "$folder" "$expected" 10
   else
-    for _ in $(seq 50); do slot_has "$folder" 8 "copy number 10" && break; sleep 0.2; done
+    wait_for 10 'slot_has "$folder" 8 "copy number 10"' || true
   fi
 done
 expect "clip count" "$(clip_count "$folder")" 9

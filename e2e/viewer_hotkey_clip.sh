@@ -18,7 +18,7 @@ start_kipstash_and_wait "$folder"
 start_notepad
 bring_up_from_notepad
 # altclips(0): Ctrlframe(1) at 3660,90 holds it at 405,240.
-click_main 3 4065 330 2985 270
+click_control 3 $(altclips_rect 0)  # the first hotkey clip button
 expect "text shown" "$(value text "$(control "Clip Title" edit:0)")" "$cafe"
 expect "title shown" "$(value text "$(control "Clip Title" edit:1)")" "Coffee"
 click_window_control "Clip Title" edit:0
@@ -58,7 +58,7 @@ echo "ok: notepad's text after Alt+A"
 driver set-text "+milk" >/dev/null || fail "cannot place text on the clipboard"
 wait_clip_count "$folder" 1 10
 bring_up_from_notepad
-click_main 3 4065 330 2985 270
+click_control 3 $(altclips_rect 0)  # the first hotkey clip button
 click_window_control "Clip Title" edit:0
 wait_focus "Clip Title" edit:0
 xdotool key ctrl+End ctrl+1

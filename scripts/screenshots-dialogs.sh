@@ -25,14 +25,9 @@ export KIP_E2E_DRIVER="$repo/build/win32/e2e/kip_e2e_driver.exe"
 export KIP_EXE="$repo/build/win32/Kipstash.exe"
 export KIP_SHOTS="$repo/build/screenshots"
 mkdir -p "$KIP_SHOTS"
-E2E_REPO=$repo
-E2E_NAME=screenshots-dialogs
-CAPTION=" Kipstash"
-driver() { wine "$KIP_E2E_DRIVER" "$@" 2>/dev/null | tr -d '\r'; }
-value() { sed -n "s/^$1=//p" <<<"$2" | head -n 1; }
-fail() { echo "screenshots: $*" >&2; exit 1; }
-screenshot() { import -window root "$KIP_SHOTS/$1-desktop.png" 2>/dev/null || true; }
-hex_text() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
+# shellcheck source=e2e/lib/common.sh
+source e2e/lib/common.sh
+trap kip_wine_cleanup EXIT  # this script's Xvfb and prefix, not only the Wine session
 # shellcheck source=e2e/lib/clips.sh
 source e2e/lib/clips.sh
 # shellcheck source=e2e/lib/windows.sh
@@ -79,7 +74,7 @@ bring_up() {
 }
 bring_up
 # altclips(0): Ctrlframe(1) at 3660,90 holds it at 405,240.
-click_main 3 4065 330 2985 270
+click_control 3 $(altclips_rect 0)  # the first hotkey clip button
 control "Clip Title" edit:0 10 >/dev/null
 wait_focus "Clip Title" edit:1
 shoot viewer "Clip Title"

@@ -24,17 +24,15 @@ kip_wine_prefix
 # The scenarios' helpers: files in the program's layouts, the driver.
 export KIP_E2E_DRIVER="$repo/build/win32/e2e/kip_e2e_driver.exe"
 export KIP_EXE="$repo/build/win32/Kipstash.exe"
-E2E_NAME=screenshots
-fail() { echo "screenshots: $*" >&2; exit 1; }
-driver() { wine "$KIP_E2E_DRIVER" "$@" 2>/dev/null | tr -d '\r'; }
-value() { sed -n "s/^$1=//p" <<<"$2" | head -n 1; }
+shots="$repo/build/screenshots"
+export KIP_SHOTS="$shots"
+mkdir -p "$shots"
+# shellcheck source=e2e/lib/common.sh
+source e2e/lib/common.sh
+trap kip_wine_cleanup EXIT  # this script's Xvfb and prefix, not only the Wine session
 # shellcheck source=e2e/lib/clips.sh
 source e2e/lib/clips.sh
-hex_text() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
-
-shots="$repo/build/screenshots"
-mkdir -p "$shots"
-caption=" Kipstash"
+caption=$CAPTION
 
 # A folder with clips in every panel; BOLD=1 for bold titles.
 prepare() {  # FOLDER BOLD

@@ -37,17 +37,12 @@ write_hex() {
 
 # start_kipstash_and_wait FOLDER: starts Kipstash and waits until it monitors the clipboard.
 start_kipstash_and_wait() {
-  start_kipstash "$1"
+  local folder=$1
+  start_kipstash "$folder"
   wait_for_main_window 60 >/dev/null
-  for _ in $(seq 100); do
-    [ -f "$1/HotPages.dat" ] && break
-    sleep 0.2
-  done
+  wait_for 20 '[ -f "$folder/HotPages.dat" ]' || true
   # The window exists (hidden) from early in the start-up; it shows as the last step but one.
-  for _ in $(seq 100); do
-    [ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ] && break
-    sleep 0.2
-  done
+  wait_for 20 '[ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ]' || true
 }
 
 # start_notepad: starts Wine's notepad in the desktop and waits until it has the focus.
@@ -93,11 +88,8 @@ expect_notepad_text() {
 
 # wait_notepad_in_front: waits until notepad is the foreground window.
 wait_notepad_in_front() {
-  for _ in $(seq 50); do
-    [ "$(value foreground "$(driver wait-window "Untitled - Notepad" 1)")" = yes ] && return 0
-    sleep 0.2
-  done
-  fail "notepad is not in front"
+  wait_for 10 '[ "$(value foreground "$(driver wait-window "Untitled - Notepad" 1)")" = yes ]' ||
+    fail "notepad is not in front"
 }
 
 # wait_tick FOLDER: waits until the monitor has ticked: a probe copy is captured (it

@@ -49,6 +49,36 @@ expect() {
   echo "ok: $1"
 }
 
+# wait_for SECONDS CONDITION: evaluates the shell condition (a string, read anew each time)
+# ten times a second until it holds; false when it has not held after SECONDS' worth of
+# tries (a busy machine stretches the time, never shortens it). The condition sees the
+# caller's variables (not its positional parameters: copy those into locals first).
+wait_for() {
+  local _wait_tries=$(($1 * 10)) _wait_try
+  for ((_wait_try = 0; _wait_try < _wait_tries; _wait_try++)); do
+    eval "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_until SECONDS WHAT CONDITION: wait_for, the scenario failing when it never held.
+wait_until() {
+  wait_for "$1" "$3" || fail "$2: not so after $1 s"
+}
+
+# expect_first_start_files FOLDER: the folder holds what a first start writes, at its sizes.
+expect_first_start_files() {
+  local entry
+  expect "files in the folder" \
+    "$(cd "$1" && ls -A | sort | tr '\n' ' ')" \
+    "DivUrizs.ini HotPages.dat KipHot0.dat KipPages.dat Kiplib0.dat Kipstash.exe Kiptemp.dat "
+  for entry in DivUrizs.ini:44 Kiptemp.dat:578 KipHot0.dat:1472 Kiplib0.dat:768 \
+               KipPages.dat:750 HotPages.dat:1400; do
+    expect "size of ${entry%%:*}" "$(stat -c %s "$1/${entry%%:*}")" "${entry##*:}"
+  done
+}
+
 screenshot() {
   import -window root "$KIP_SHOTS/$1.png" 2>/dev/null || echo "(no screenshot: import failed)"
 }

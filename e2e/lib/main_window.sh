@@ -59,22 +59,13 @@ click_in_kipstash() {
 bring_up_kipstash() {
   driver syscommand "$CAPTION" restore >/dev/null || fail "no window '$CAPTION'"
   driver wait-state "$CAPTION" normal 10 >/dev/null || fail "Kipstash did not come up"
-  for _ in $(seq 50); do
-    [ "$(value foreground "$(driver wait-window "$CAPTION" 1)")" = yes ] && return 0
-    sleep 0.2
-  done
-  fail "Kipstash is not in front"
+  wait_kipstash_in_front
 }
 
-# wait_until SECONDS WHAT CONDITION: evaluates the shell condition (a string, read anew
-# each time) until it holds.
-wait_until() {
-  local tries=$(($1 * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    eval "$3" && return 0
-    sleep 0.1
-  done
-  fail "$2: not so after $1 s"
+# wait_kipstash_in_front: waits until the main window is the foreground window.
+wait_kipstash_in_front() {
+  wait_for 10 '[ "$(value foreground "$(driver wait-window "$CAPTION" 1)")" = yes ]' ||
+    fail "Kipstash is not in front"
 }
 
 # title_of FILE SLOT: the right-trimmed title of a title record (64-byte records; the title

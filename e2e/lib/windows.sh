@@ -2,31 +2,16 @@
 # their place in twips, and the viewer's and dialogs' controls found by what they show,
 # clicked with real mouse input.
 
-# main_point LEFT TOP WIDTH HEIGHT: the screen point ("X Y") of the centre of a rectangle
-# given in twips relative to the main window's client area.
-main_point() {
-  local client dpi
-  client=$(driver client "$CAPTION") || fail "no main window"
-  dpi=$(value dpi "$client")
-  echo "$(($(value client_left "$client") + ($1 + $3 / 2) * dpi / 1440))" \
-    "$(($(value client_top "$client") + ($2 + $4 / 2) * dpi / 1440))"
-}
+# shellcheck source=e2e/lib/main_window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 
-# click_main BUTTON LEFT TOP WIDTH HEIGHT: a click (1 left, 3 right) on the main window.
-click_main() {
-  local x y
-  read -r x y <<<"$(main_point "$2" "$3" "$4" "$5")"
-  xdotool mousemove "$x" "$y" click "$1"
-}
-
-# The clipboard clip button i (Ctrlframe(0) at 60,90 holds ctrlclips(i) at 390,240*(i+1)).
-click_clip_button() {  # BUTTON INDEX
-  click_main "$1" 450 $((90 + 240 * ($2 + 1))) 2985 270
-}
+# click_clip_button BUTTON INDEX: a click on the clipboard clip button INDEX.
+# shellcheck disable=SC2046  # the rectangle is four words
+click_clip_button() { click_control "$1" $(ctrlclips_rect "$2"); }
 # The "User Options" button (Frame2(0) at 7590,90 holds it at 150,1860).
-click_user_options() { click_main 1 7740 1950 1515 315; }
+click_user_options() { click_control 1 7740 1950 1515 315; }
 # The "About" button (at 750,300 in Frame2(0)).
-click_about() { click_main 1 8340 390 915 345; }
+click_about() { click_control 1 8340 390 915 345; }
 
 # minimize_kipstash: the main window minimised, as its caption button does.
 minimize_kipstash() {
@@ -41,11 +26,7 @@ bring_up_from_notepad() {
   focus_notepad
   xdotool key shift+Insert
   driver wait-state "$CAPTION" normal 10 >/dev/null || fail "Kipstash did not come up"
-  for _ in $(seq 50); do
-    [ "$(value foreground "$(driver wait-window "$CAPTION" 1)")" = yes ] && return 0
-    sleep 0.1
-  done
-  fail "Kipstash is not in front"
+  wait_kipstash_in_front
 }
 
 # control MARKER CONTROL [SECONDS]: waits for a window showing MARKER and describes its
@@ -95,7 +76,7 @@ pixel_at() {
 # clip_button_colour INDEX: the colour of an empty clipboard clip button, at its right end.
 clip_button_colour() {
   local x y
-  read -r x y <<<"$(main_point $((450 + 2985 - 300)) $((90 + 240 * ($1 + 1))) 200 270)"
+  read -r x y <<<"$(control_point $((450 + 2985 - 300)) $((90 + 240 * ($1 + 1))) 200 270)"
   pixel_at "$x" "$y"
 }
 
