@@ -11,7 +11,7 @@ enum class SaveOutcome {
 };
 
 // Stores what the viewer changed: the title PresetTitle and, when EditTextChanged is 1, the
-// ANSI text ClipText, for the slot that EditKind, EditIndex, EditPage and EditGroupName name.
+// ANSI text ClipText, for the slot that EditKind, EditIndex and EditPage name.
 //
 // - A clipboard clip whose text changed goes back through the clipboard, opened with the
 //   main window as its owner, and the monitor captures it as a new clip titled PresetTitle.

@@ -5,6 +5,9 @@
 
 namespace kip::platform {
 
+// The failure log in the program folder (Process::reportFailure appends to it).
+inline constexpr const char* kFailureLogName = "Kipstash-failures.log";
+
 // Held by the one copy of the program that runs from a folder; released when it is
 // destroyed or the process ends, however it ends.
 class InstanceClaim {

@@ -9,7 +9,6 @@
 namespace kip::platform::win32 {
 
 // The failure log, beside the program; it exists only once something has failed.
-inline constexpr const char* kFailureLogName = "Kipstash-failures.log";
 
 class Win32Process : public Process {
  public:

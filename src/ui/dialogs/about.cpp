@@ -25,8 +25,6 @@ const ControlSpec kLayout[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> About::Layout() { return kLayout; }
-
 About::About(Context& context) : context_(context) {
   form_.build(kLayout);
   for (const char* name : {"Image1", "Label1", "Label2"}) form_.control(name).tabStop = false;

@@ -1,7 +1,6 @@
 #pragma once
 // `about`: the about box.
 #include <memory>
-#include <span>
 
 #include "core/context.h"
 #include "platform/forms/form.h"
@@ -14,7 +13,6 @@ class About {
   static constexpr int kClientWidthTwips = 3090;
   static constexpr int kClientHeightTwips = 4275;
   static constexpr const char* kCaption = " About Kipstash";
-  static std::span<const platform::ControlSpec> Layout();
 
   explicit About(Context& context);
   ~About();

@@ -23,8 +23,6 @@ const ControlSpec kLayout[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> Warn::Layout() { return kLayout; }
-
 Warn::Warn(Context& context) : context_(context) {
   form_.build(kLayout);
   form_.control("Label1").tabStop = false;

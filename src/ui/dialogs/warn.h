@@ -1,7 +1,6 @@
 #pragma once
 // `warn`: editing the text of a clip with other data formats keeps only the text.
 #include <memory>
-#include <span>
 
 #include "core/context.h"
 #include "platform/forms/form.h"
@@ -13,7 +12,6 @@ class Warn {
  public:
   static constexpr int kClientWidthTwips = 2745;
   static constexpr int kClientHeightTwips = 2445;
-  static std::span<const platform::ControlSpec> Layout();
 
   explicit Warn(Context& context);
   ~Warn();

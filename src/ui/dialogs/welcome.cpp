@@ -46,8 +46,6 @@ const ControlSpec kLayout[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> Welcome::Layout() { return kLayout; }
-
 Welcome::Welcome(Context& context) : context_(context) {
   form_.build(kLayout);
   for (const auto& c : form_.controls())

@@ -1,7 +1,6 @@
 #pragma once
 // `Welcome`: the first-run help, shown at start-up until the user ticks its check box.
 #include <memory>
-#include <span>
 
 #include "core/context.h"
 #include "platform/forms/form.h"
@@ -13,7 +12,6 @@ class Welcome {
  public:
   static constexpr int kClientWidthTwips = 6645;
   static constexpr int kClientHeightTwips = 5070;
-  static std::span<const platform::ControlSpec> Layout();
 
   explicit Welcome(Context& context);
   ~Welcome();

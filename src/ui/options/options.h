@@ -19,7 +19,6 @@ class Options {
   void show();
 
   platform::Form& form() { return form_; }
-  platform::TopLevelWindow* window() { return window_.get(); }
 
   // Events. The arrays pass the clicked index.
   void Form_Load();

@@ -9,6 +9,7 @@
 #include "core/failure_report.h"
 #include "core/settings_file.h"
 #include "platform/code_page.h"
+#include "platform/process.h"
 #include "platform/utf8.h"
 #include "store/title_record.h"
 #include "ui/dialogs/dialog_window.h"
@@ -25,9 +26,10 @@ namespace {
 constexpr const char* kClipboardBusy =
     "Another program is using the clipboard, so the clip was not saved. Your text is still "
     "here: try Save again in a moment.";
-constexpr const char* kNotSaved =
-    "The clip could not be saved. Your text is still here; what went wrong is written in "
-    "Kipstash-failures.log beside the program.";
+const std::string kNotSaved =
+    std::string("The clip could not be saved. Your text is still here; what went wrong is "
+                "written in ") +
+    platform::kFailureLogName + " beside the program.";
 constexpr const char* kTextNotStorable =
     "The text holds characters that this computer's Windows code page cannot store, so it "
     "was not saved. Replace those characters, then save again.";
@@ -204,8 +206,6 @@ void View::LoadViewedClip() {
     clip.shows = viewer::ViewedClip::Shows::NonText;
   }
   showLoaded(clip);
-  // The text as the clip file's text-only layout would hold it (what a save writes).
-  state.ClipText = context_.platform.codePage.fromUtf8(form_.control("Text1", 0).text()).value_or("");
   if (clip.shows != viewer::ViewedClip::Shows::Empty)
     form_.control("title").setText(context_.platform.codePage.toUtf8(titleAnsi));
   LoadedText = form_.control("Text1", 0).text();
@@ -377,17 +377,16 @@ void View::OKbtn_Click() {
   const auto titleAnsi = storable(fitted, kTitleNotStorable);
   if (!titleAnsi) return;
 
+  // The text is converted (and stored) only when it was changed.
   const Control& box = visibleText();
-  std::string text = state.ClipText;
   std::int16_t changed = 0;
   if (box.enabled() && box.text() != LoadedText) {
     const auto ansi = storable(box.text(), kTextNotStorable);
     if (!ansi) return;
-    text = *ansi;
+    state.ClipText = *ansi;
     changed = 1;
   }
   state.PresetTitle = store::FixedTitle(*titleAnsi);
-  state.ClipText = text;
   state.EditTextChanged = changed;
   switch (SaveViewedClip(context_)) {
     case SaveOutcome::Saved:
@@ -423,7 +422,7 @@ void View::Form_Unload() {
   auto& state = context_.state;
   ClipLoaded = 0;
   state.PasteIntoViewer = 0;
-  rememberPlace();
+  // The place was taken as the window closed (closeWindow, or the close box's request).
   if (place_) {
     state.viewer.ViewTop = static_cast<float>(place_->top);
     state.viewer.ViewLeft = static_cast<float>(place_->left);
