@@ -34,5 +34,5 @@ driver wait-state "$CAPTION" minimized 10 >/dev/null || fail "Kipstash did not m
 wait_notepad_text "typed-Clicked into notepad" 10
 echo "ok: notepad's text after the click"
 screenshot click_paste
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 echo "click paste: all checks passed"

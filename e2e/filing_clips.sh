@@ -94,5 +94,5 @@ driver wait-gone "$CAPTION" 10 >/dev/null || fail "Kipstash did not close"
 start_kipstash_and_wait "$folder"
 expect "group 2's name after a restart" "$(group_name)" "Work snippets"
 expect "hotkey group after a restart" "$(hot_page)" 1
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 echo "filing clips: all checks passed"

@@ -48,7 +48,7 @@ expect "caption" "$(value caption "$info")" "$CAPTION"
 expect "window left" "$(value left "$info")" 0
 expect "window top" "$(value top "$info")" 0
 expect "window state" "$(value state "$info")" normal
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 
 screenshot first_start
 echo "first start: all checks passed"

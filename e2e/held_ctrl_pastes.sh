@@ -23,10 +23,7 @@ wait_notepad_text "onetwothree" 10
 echo "ok: three pastes in order"
 # The paste releases the held Ctrl for its Shift+Insert and presses it again afterwards:
 # Ctrl+A waits until the system has it down again.
-for _ in $(seq 50); do
-  [ "$(value down "$(driver key-state 0x11)")" = yes ] && break
-  sleep 0.1
-done
+wait_for 5 '[ "$(value down "$(driver key-state 0x11)")" = yes ]' || true
 xdotool key a
 xdotool keyup ctrl
 xdotool type X

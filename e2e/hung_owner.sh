@@ -18,15 +18,14 @@ hang=8
 hung=$(mktemp)
 # Straight to the file, unbuffered: it says when it has copied, then hangs.
 (wine "$KIP_E2E_DRIVER" hung-delayed-copy $hang >"$hung" 2>/dev/null &)
-wait_for 5 'grep -q placed=yes "$hung"' || true
-grep -q placed=yes "$hung" || fail "the hung program could not copy"
+wait_for 5 'grep -q placed=yes "$hung"' || fail "the hung program could not copy"
 copied=$(date +%s%N)
 
 started=$(date +%s%N)
 xdotool key ctrl+1
 pasted_after=""
 while [ $((($(date +%s%N) - copied) / 1000000)) -lt $(((hang + 2) * 1000)) ]; do
-  if [ -z "$pasted_after" ] && [ "$(notepad_text_now)" = steady ]; then
+  if [ -z "$pasted_after" ] && [ "$(notepad_text)" = steady ]; then
     pasted_after=$((($(date +%s%N) - started) / 1000000))
   fi
   sleep 0.2
@@ -36,7 +35,7 @@ if [ -n "$pasted_after" ]; then
   [ "$pasted_after" -le 2500 ] || fail "Ctrl+1 pasted ${pasted_after} ms after the key: too late"
   echo "ok: Ctrl+1 pasted ${pasted_after} ms after the key, the copying program hung"
 else
-  expect "notepad's text (the paste was dropped, not delayed)" "$(notepad_text_now)" ""
+  expect "notepad's text (the paste was dropped, not delayed)" "$(notepad_text)" ""
 fi
 
 # The program answers again: a paste goes through as usual.

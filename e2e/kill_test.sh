@@ -27,22 +27,16 @@ write_hex "$folder/DivUrizs.ini" "${settings:0:40}0100${settings:44}"
 start_and_wait() {
   start_kipstash "$folder"
   local info=""
-  for _ in $(seq 120); do
-    info=$(driver wait-window "$CAPTION" 1) && [ "$(value visible "$info")" = yes ] && return 0
-    sleep 0.5
-  done
-  fail "Kipstash did not come up: $info"
+  wait_for 60 'info=$(driver wait-window "$CAPTION" 1) && [ "$(value visible "$info")" = yes ]' ||
+    fail "Kipstash did not come up: $info"
 }
 
 # wait_idle: waits until the clipboard's content carries the marker. A copy whose capture a
 # kill cut short is captured again after the restart; the marker is placed once it is
 # stored, so from then on the program has nothing to do and the folder may be judged.
 wait_idle() {
-  for _ in $(seq 100); do
-    [ "$(value bytes "$(driver format-bytes DivUrizsxx)")" = 6f6b ] && return 0
-    sleep 0.2
-  done
-  fail "the clipboard's content was not stamped"
+  wait_for 20 '[ "$(value bytes "$(driver format-bytes DivUrizsxx)")" = 6f6b ]' ||
+    fail "the clipboard's content was not stamped"
 }
 
 seed=0
@@ -97,11 +91,7 @@ for key in 1 "$count"; do
   want=${seeds[$((key - 1))]}
   xdotool key "ctrl+$key"
   pasted=""
-  for _ in $(seq 40); do
-    pasted=$(driver check-pattern) || true
-    [ "$(value seed "$pasted")" = "$want" ] && break
-    sleep 0.25
-  done
+  wait_for 10 'pasted=$(driver check-pattern); [ "$(value seed "$pasted")" = "$want" ]' || true
   expect "Ctrl+$key restores copy $want" "$(value seed "$pasted")" "$want"
   expect "Ctrl+$key restores copy $want byte-exact" "$(value pattern "$pasted")" yes
 done

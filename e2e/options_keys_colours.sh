@@ -46,11 +46,8 @@ driver post-close "$CAPTION" >/dev/null || fail "cannot close Kipstash"
 driver wait-gone "$CAPTION" 10 >/dev/null || fail "Kipstash did not close"
 start_kipstash_and_wait "$folder"
 driver wait-state "$CAPTION" normal 10 >/dev/null || fail "Kipstash is not shown after the restart"
-for _ in $(seq 50); do
-  [ "$(value foreground "$(driver wait-window "$CAPTION" 1)")" = yes ] && break
-  sleep 0.1
-done
+wait_for 5 '[ "$(value foreground "$(driver wait-window "$CAPTION" 1)")" = yes ]' || true
 expect "clipboard buttons after a restart" "$(clip_button_colour 8)" FFFFFF
 screenshot options_after_restart
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 echo "options keys and colours: all checks passed"

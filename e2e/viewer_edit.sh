@@ -65,5 +65,5 @@ expect "title of the edited clip" "$(value text "$(control "Clip Title" edit:1)"
 expect "the viewer's place" "$(window_place "Clip Title")" "$moved"
 click_window_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null || fail "Cancel did not close the viewer"
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 echo "viewer edit: all checks passed"

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib/clips.sh"
 source "$(dirname "$0")/lib/windows.sh"
 
 folder=$(fresh_folder)
-records=$(title_record_hex "Coffee" 1)
-for ((i = 1; i < 23; i++)); do records+=$(title_record_hex "" 0); done
+records=$(title_record_hex "Coffee" 1)$(repeat_hex "$(title_record_hex "" 0)" 22)
 write_hex "$folder/KipHot0.dat" "$records"
 # "Café" in Windows-1252.
 cafe=$(printf 'Caf\xe9')
@@ -30,10 +29,7 @@ xdotool type --delay 20 " au lait"
 driver copy-unicode a903 >/dev/null || fail "cannot copy Unicode text"
 click_window_control "Clip Title" edit:0 3
 xdotool key p
-for _ in $(seq 50); do
-  [ "$(value text "$(control "Clip Title" edit:0)")" = "$cafe au lait?" ] && break
-  sleep 0.1
-done
+wait_for 5 '[ "$(value text "$(control "Clip Title" edit:0)")" = "$cafe au lait?" ]' || true
 click_window_control "Clip Title" Save
 notice=$(control "Kipstash viewer" OK 10)
 screenshot viewer_notice
@@ -62,15 +58,12 @@ click_control 3 $(altclips_rect 0)  # the first hotkey clip button
 click_window_control "Clip Title" edit:0
 wait_focus "Clip Title" edit:0
 xdotool key ctrl+End ctrl+1
-for _ in $(seq 50); do
-  [ "$(value text "$(control "Clip Title" edit:0)")" = "$cafe au lait+milk" ] && break
-  sleep 0.1
-done
+wait_for 5 '[ "$(value text "$(control "Clip Title" edit:0)")" = "$cafe au lait+milk" ]' || true
 expect "text after Ctrl+1 in the viewer" "$(value text "$(control "Clip Title" edit:0)")" \
   "$cafe au lait+milk"
 click_window_control "Clip Title" Cancel
 driver control-gone "Clip Title" 10 >/dev/null || fail "Cancel did not close the viewer"
 expect "clip file kept" "$(hex_of "$folder/Kiphot0.0")" \
   "ffffffffffffffff0c000000$(hex_text "Caf")e9$(hex_text " au lait")"
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 echo "viewer on a hotkey clip: all checks passed"

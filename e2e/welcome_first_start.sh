@@ -18,20 +18,14 @@ expect "ticked" "$(value checked "$(control "Welcome to Kipstash" "Do not show t
 click_window_control "Welcome to Kipstash" OK
 driver control-gone "Welcome to Kipstash" 10 >/dev/null || fail "OK did not close the welcome window"
 driver wait-state "$CAPTION" normal 10 >/dev/null || fail "no main window after the welcome window"
-for _ in $(seq 50); do
-  [ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ] && break
-  sleep 0.1
-done
+wait_for 5 '[ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ]' || true
 expect "main window shown" "$(value visible "$(driver wait-window "$CAPTION" 1)")" yes
 
 driver post-close "$CAPTION" >/dev/null || fail "cannot close Kipstash"
 driver wait-gone "$CAPTION" 10 >/dev/null || fail "Kipstash did not close"
 start_kipstash "$folder"
-for _ in $(seq 100); do
-  [ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ] && break
-  sleep 0.1
-done
+wait_for 10 '[ "$(value visible "$(driver wait-window "$CAPTION" 1)")" = yes ]' || true
 expect "main window shown at once" "$(value visible "$(driver wait-window "$CAPTION" 1)")" yes
 driver control "Welcome to Kipstash" - 0 >/dev/null && fail "the welcome window came again"
-expect "no failure log" "$([ -e "$folder/Kipstash-failures.log" ] && echo present || echo absent)" absent
+expect_no_failure_log "$folder"
 echo "welcome at first start: all checks passed"

@@ -279,19 +279,6 @@ int Copies(const Args& a) {
   return placed == count ? 0 : 1;
 }
 
-// The text of a window's edit control (notepad's document), read without the clipboard.
-int WindowText(const Args& a) {
-  HWND top = FindWindowA(nullptr, a[0].c_str());
-  HWND edit = top ? FindWindowExA(top, nullptr, "Edit", nullptr) : nullptr;
-  if (!edit) return 1;
-  const LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  std::printf("text=%s\n", text.c_str());
-  return 0;
-}
-
 void PrintWindow(WindowHandle window) {
   Win32Windows windows;
   Win32Screen screen;
@@ -550,7 +537,6 @@ const std::map<std::string, Command>& Commands() {
       {"copy-picture", {0, "                       an enhanced metafile picture", CopyPicture}},
       {"picture", {0, "                            the clipboard's picture in both metafile forms", Picture}},
       {"copies", {2, "COUNT MS                      COUNT copies of \"copy number N\", MS apart", Copies}},
-      {"window-text", {1, "CAPTION               the text of the window's edit control", WindowText}},
       {"set-pattern", {2, "SEED SIZE               a text of SIZE bytes made from SEED", SetPattern}},
       {"check-pattern", {0, "                      whether the text on the clipboard is a whole pattern", CheckPattern}},
       {"wait-edit-text", {3, "CAPTION TEXT SECONDS  wait until the window's edit control holds TEXT", WaitEditText}},

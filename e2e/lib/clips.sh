@@ -137,18 +137,9 @@ text_clip_hex() {
     $(((length >> 16) & 255)) $((length >> 24)) "$(hex_text "$1")"
 }
 
-# notepad_text_now: notepad's text, read from its window (the clipboard is left alone).
-notepad_text_now() {
-  value text "$(driver window-text "Untitled - Notepad")"
-}
-
 # wait_notepad_text TEXT SECONDS: waits until notepad holds exactly TEXT.
 wait_notepad_text() {
-  local tries=$(($2 * 5)) got
-  for ((i = 0; i < tries; i++)); do
-    got=$(notepad_text_now)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.2
-  done
-  fail "notepad's text: expected '$1', got '$got'"
+  local want=$1 got=""
+  wait_for "$2" 'got=$(notepad_text); [ "$got" = "$want" ]' ||
+    fail "notepad's text: expected '$1', got '$got'"
 }

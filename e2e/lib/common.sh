@@ -79,6 +79,11 @@ expect_first_start_files() {
   done
 }
 
+# expect_no_failure_log FOLDER: nothing was written to the failure log.
+expect_no_failure_log() {
+  expect "no failure log" "$([ -e "$1/Kipstash-failures.log" ] && echo present || echo absent)" absent
+}
+
 screenshot() {
   import -window root "$KIP_SHOTS/$1.png" 2>/dev/null || echo "(no screenshot: import failed)"
 }
