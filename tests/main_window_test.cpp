@@ -2,6 +2,7 @@
 // open, colours and tool tips, and what a click on each kind of clip button does.
 #include <gtest/gtest.h>
 
+#include "clipboard/paste_queue.h"
 #include "support/main_window_fixture.h"
 
 namespace kip {
@@ -139,6 +140,19 @@ TEST_F(ClipButtonClicks, OnlyFilledClipboardSlotsReactToEitherButton) {
   sim.desktop.advance(100);  // the paste
   EXPECT_EQ(form().mousePointer(), platform::MousePointer::Default);
   EXPECT_EQ(sim.desktop.sentKeys().back().key, "Shift+Insert");
+}
+
+TEST_F(ClipButtonClicks, AClickWhosePasteIsDroppedWhileWaitingForACaptureLeavesNoHourglass) {
+  copy("one");
+  sim.background.hold();  // the next copy's capture is held up by its owner
+  sim.clipboard.otherProgramCopiesText("two");
+  Click(control("ctrlclips", 0));
+  EXPECT_EQ(form().mousePointer(), platform::MousePointer::Hourglass);
+  sim.desktop.advance(kPasteMomentMs + 1);
+  sim.background.release();  // the capture ends; the waiting paste's moment has passed
+  sim.desktop.advance(200);
+  EXPECT_TRUE(sim.desktop.sentKeys().empty());
+  EXPECT_EQ(form().mousePointer(), platform::MousePointer::Default);
 }
 
 TEST_F(ClipButtonClicks, ARightClickOpensTheViewerForTheSlotEvenAnEmptyOne) {

@@ -16,7 +16,11 @@ void StartNextPaste(Context& context) {
   while (!state.PasteRunning && !state.CaptureRunning && !state.PasteRequests.empty()) {
     const PasteRequest request = state.PasteRequests.front();
     state.PasteRequests.pop_front();
-    if (context.platform.timers.nowMs() > request.deadlineMs) continue;
+    if (context.platform.timers.nowMs() > request.deadlineMs) {
+      // Given up while waiting: the hourglass of a click goes, as after a paste.
+      context.main.setDefaultPointer();
+      continue;
+    }
     state.PasteRunning = true;
     RestoreClip(context, request.kind, request.index, [&context, request](bool restored) {
       if (restored && context.platform.timers.nowMs() <= request.deadlineMs) {
