@@ -91,12 +91,6 @@ TEST_F(PasteQueueTest, CtrlDigitOnAnEmptySlotLeavesTheClipboardAndPastesNothing)
   EXPECT_EQ(sim.clipboard.getText(), "copied before");
 }
 
-}  // namespace
-}  // namespace kip
-
-namespace kip {
-namespace {
-
 TEST_F(PasteQueueTest, OverAHungOwnersContentTheClipIsPlacedWithoutWaitingForItToLetGo) {
   const auto rtf = sim.clipboard.registerFormat("Rich Text Format");
   sim.clipboard.setOwnerHung(true);
@@ -106,12 +100,6 @@ TEST_F(PasteQueueTest, OverAHungOwnersContentTheClipIsPlacedWithoutWaitingForItT
   EXPECT_EQ(pasted, std::vector<std::string>{"one"});
   EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
 }
-
-}  // namespace
-}  // namespace kip
-
-namespace kip {
-namespace {
 
 TEST_F(PasteQueueTest, ACopyFollowedAtOnceByCtrlDigitIsCapturedAndPasted) {
   ClearClipboardClips(edit().context());

@@ -86,10 +86,16 @@ int SetText(const Args& a) {
   return placed ? 0 : 1;
 }
 
-int GetText(const Args&) {
+// The clipboard's plain text, tried for a moment while another program holds the clipboard.
+std::optional<std::string> ReadText() {
   Win32Clipboard clipboard;
   std::optional<std::string> text;
   WaitFor(5, [&] { return (text = clipboard.getText()).has_value(); });
+  return text;
+}
+
+int GetText(const Args&) {
+  const std::optional<std::string> text = ReadText();
   if (!text) {
     std::printf("text=\n");
     return 1;
@@ -408,9 +414,7 @@ int SetPattern(const Args& a) {
 
 // Whether the clipboard's plain text is exactly the pattern it names.
 int CheckPattern(const Args&) {
-  Win32Clipboard clipboard;
-  std::optional<std::string> text;
-  WaitFor(5, [&] { return (text = clipboard.getText()).has_value(); });
+  const std::optional<std::string> text = ReadText();
   if (!text || text->size() < 8 || (*text)[0] != 'K') {
     std::printf("pattern=no\n");
     return 1;
