@@ -48,7 +48,7 @@ void RunThroughput(platform::Platform& system, const std::string& folder,
   platform::Platform measured{clipboard,     system.files,         system.windows,
                               system.screen, system.keystrokes,    system.timers,
                               system.windowFactory, system.process, system.hooks,
-                              system.background};
+                              system.background, system.codePage};
   AppState state;
   NoSecondaryWindows noWindows;
   MainWindow edit(state, measured, noWindows);

@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "clipboard/capture.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/win32_platform.h"
 #include "throughput.h"
@@ -54,16 +53,25 @@ LRESULT CALLBACK SlowOwner(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
+// A main window with its clipboard monitor on, its files in `folder`.
+struct MonitoringWindow {
+  MonitoringWindow(kip::platform::win32::Win32Platform& system, const std::string& folder,
+                   const char* caption)
+      : edit(state, system.platform(), noWindows) {
+    edit.createMainWindow(caption);
+    state.AppPath = folder;
+    state.MarkerFormat = system.platform().clipboard.registerFormat(state.MarkerFormatName);
+    edit.enableMonitor();
+  }
+  kip::AppState state;
+  kip::NoSecondaryWindows noWindows;
+  kip::MainWindow edit;
+};
+
 // The user-interface thread's longest gap between two looks at its messages while a copy
 // from a slow owner is captured.
 void LongestStall(kip::platform::win32::Win32Platform& system, const std::string& folder) {
-  kip::AppState state;
-  kip::NoSecondaryWindows noWindows;
-  kip::MainWindow edit(state, system.platform(), noWindows);
-  edit.createMainWindow("Kipstash stall");
-  state.AppPath = folder;
-  state.MarkerFormat = system.platform().clipboard.registerFormat(state.MarkerFormatName);
-  edit.enableMonitor();
+  MonitoringWindow kipstash(system, folder, "Kipstash stall");
   bool stop = false;
   std::thread owner([&] {
     WNDCLASSA windowClass{};
@@ -99,7 +107,7 @@ void LongestStall(kip::platform::win32::Win32Platform& system, const std::string
   owner.join();
   std::printf("capture from an owner that renders in 2 s: clip %s, longest stall of the "
               "user-interface thread %.1f ms, %.0f ms in (goal < 50)\n",
-              state.ClipCount == 1 ? "kept" : "NOT kept", longest, longestAt);
+              kipstash.state.ClipCount == 1 ? "kept" : "NOT kept", longest, longestAt);
 }
 
 double CpuMs() {
@@ -123,13 +131,7 @@ void IdleCpu(kip::platform::win32::Win32Platform& system, const std::string& fol
                                  nullptr, nullptr, nullptr);
   const double baseline = idleFor();
   DestroyWindow(nothing);
-  kip::AppState state;
-  kip::NoSecondaryWindows noWindows;
-  kip::MainWindow edit(state, system.platform(), noWindows);
-  edit.createMainWindow("Kipstash idle");
-  state.AppPath = folder;
-  state.MarkerFormat = system.platform().clipboard.registerFormat(state.MarkerFormatName);
-  edit.enableMonitor();
+  const MonitoringWindow kipstash(system, folder, "Kipstash idle");
   const double idle = idleFor();
   std::printf("idle CPU over %d s: %.1f ms, a do-nothing window %.1f ms (goal: about the same)\n",
               seconds, idle, baseline);

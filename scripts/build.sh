@@ -16,11 +16,13 @@ configure() {  # build-dir, extra cmake arguments...
 }
 
 start=$SECONDS
-configure build/native
+# The benchmarks are built too (scripts/bench.sh runs them), so that a change that breaks
+# them fails here.
+configure build/native -DKIP_BUILD_BENCH=ON
 cmake --build build/native -j"$jobs"
 echo "build: native took $((SECONDS - start)) s"
 
 start=$SECONDS
-configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
+configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DKIP_BUILD_BENCH=ON
 cmake --build build/win32 -j"$jobs"
 echo "build: win32 took $((SECONDS - start)) s"
