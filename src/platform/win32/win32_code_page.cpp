@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "platform/win32/utf16.h"
+
 namespace kip::platform::win32 {
 
 namespace {
@@ -25,14 +27,7 @@ std::optional<std::wstring> Widen(UINT from, DWORD flags, std::string_view text)
 
 std::string Win32CodePage::toUtf8(std::string_view ansi) {
   const auto wide = Widen(CP_ACP, 0, ansi);
-  if (!wide || wide->empty()) return {};
-  const int length = static_cast<int>(wide->size());
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide->data(), length, nullptr, 0, nullptr,
-                                        nullptr);
-  if (bytes <= 0) return {};
-  std::string out(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide->data(), length, out.data(), bytes, nullptr, nullptr);
-  return out;
+  return wide ? WideToUtf8(*wide) : std::string();
 }
 
 std::optional<std::string> Win32CodePage::fromUtf8(std::string_view utf8) {
