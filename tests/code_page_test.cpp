@@ -1,5 +1,6 @@
 // Text between the files' ANSI code page and the windows' UTF-8: conversions both ways,
-// characters the code page cannot hold, and cutting without splitting a character.
+// characters the code page cannot hold, cutting without splitting a character, and
+// positions in UTF-8 text as the system's UTF-16 counts them.
 #include <gtest/gtest.h>
 
 #include "platform/sim/sim_code_page.h"
@@ -57,6 +58,17 @@ TEST(Utf8, CountsAndCutsByCharacter) {
   EXPECT_EQ(Utf8ToUtf16Le("\xE2\x82"), std::string("\xFD\xFF", 2));  // cut short: U+FFFD
   EXPECT_EQ(Utf16LeToUtf8(Utf8ToUtf16Le("a€😀") + std::string("\0\0x\0", 4)), "a€😀");
   EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8" "b\0", 4)), "\xEF\xBF\xBD" "b");  // lone half
+}
+
+TEST(Utf8, PositionsMatchTheSystemsUtf16PositionsBothWays) {
+  const std::string text = "aé€😀b";  // 1, 2, 3, 4, 1 bytes; 1, 1, 1, 2, 1 units
+  const struct {
+    std::size_t bytes, units;
+  } positions[] = {{0, 0}, {1, 1}, {3, 2}, {6, 3}, {10, 5}, {11, 6}};
+  for (const auto& p : positions) {
+    EXPECT_EQ(Utf16Offset(text, p.bytes), p.units) << p.bytes;
+    EXPECT_EQ(Utf8Offset(text, p.units), p.bytes) << p.units;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ namespace kip::platform {
 
 namespace {
 bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// The UTF-16 units of the UTF-8 sequence that starts with `lead`.
+std::size_t UnitsOf(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
 }  // namespace
 
 std::size_t Utf8Length(std::string_view text) {
@@ -98,6 +100,23 @@ std::string Utf8ToUtf16Le(std::string_view text) {
     }
   }
   return out;
+}
+
+std::size_t Utf16Offset(std::string_view utf8, std::size_t bytes) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < utf8.size() && i < bytes; ++i)
+    if (!Continues(utf8[i])) units += UnitsOf(static_cast<unsigned char>(utf8[i]));
+  return units;
+}
+
+std::size_t Utf8Offset(std::string_view utf8, std::size_t units) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (Continues(utf8[i])) continue;
+    if (seen >= units) return i;
+    seen += UnitsOf(static_cast<unsigned char>(utf8[i]));
+  }
+  return utf8.size();
 }
 
 }  // namespace kip::platform

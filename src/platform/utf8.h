@@ -18,5 +18,9 @@ std::string Utf16LeToUtf8(std::string_view bytes);
 // UTF-8 as UTF-16 little-endian bytes (the system's Unicode text), with no terminator.
 // A malformed sequence becomes U+FFFD.
 std::string Utf8ToUtf16Le(std::string_view text);
+// The UTF-16 position of byte position `bytes` of `utf8`, and back (a position inside a
+// character counts as the start of the next one): a text box's caret in the system's text.
+std::size_t Utf16Offset(std::string_view utf8, std::size_t bytes);
+std::size_t Utf8Offset(std::string_view utf8, std::size_t units);
 
 }  // namespace kip::platform

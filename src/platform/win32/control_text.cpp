@@ -1,5 +1,6 @@
 #include "platform/win32/control_text.h"
 
+#include "platform/utf8.h"
 #include "platform/win32/utf16.h"
 
 namespace kip::platform::win32 {
