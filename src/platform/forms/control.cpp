@@ -198,7 +198,8 @@ void Control::userSetText(const std::string& text) {
 
 void Control::userSetValue(int value) {
   value_ = value;
-  // The real option buttons of a group clear each other themselves.
+  // The backend shows the choice itself (the Win32 host checks this button and clears the
+  // others on the screen): the model's other options are cleared with nothing pushed back.
   if (kind_ == ControlKind::OptionButton && value != 0) clearOtherOptions(true);
 }
 

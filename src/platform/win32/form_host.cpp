@@ -706,12 +706,12 @@ void FormHost::command(Item& item, int code) {
       break;
     case ControlKind::OptionButton:
       if (code == BN_CLICKED) {
-        // One of a group in the same container.
+        // One of a group in the same container: the model clears the others itself, their
+        // windows are cleared here (BS_RADIOBUTTON leaves its siblings alone).
         for (auto& other : items_) {
-          Control& o = *other->control;
+          const Control& o = *other->control;
           if (&o == &c || o.kind() != ControlKind::OptionButton || o.container() != c.container())
             continue;
-          o.userSetValue(0);
           if (other->hwnd) SendMessageA(other->hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
         }
         c.userSetValue(1);
