@@ -138,6 +138,12 @@ std::string Control::selectedItem() const {
   return items_[listIndex_];
 }
 
+void Control::setMaxLength(int length) {
+  if (length == maxLength_) return;
+  maxLength_ = length;
+  changed(Property::MaxLength);
+}
+
 void Control::setSelection(int start, int length) {
   const int size = static_cast<int>(caption_.size());
   start = std::clamp(start, 0, size);

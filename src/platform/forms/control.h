@@ -78,6 +78,7 @@ enum class Property {
   Items,      // list box entries
   ListIndex,  // list box selection
   Selection,  // text box selection
+  MaxLength,  // text box limit
   ZOrder,     // brought in front of its siblings
 };
 
@@ -154,7 +155,7 @@ class Control {
   // The most characters the box takes (of a unicodeText box: characters, not bytes); 0: no
   // limit.
   int maxLength() const { return maxLength_; }
-  void setMaxLength(int length) { maxLength_ = length; }
+  void setMaxLength(int length);
   bool multiLine = false;
   bool verticalScrollBar = false;
   bool horizontalScrollBar = false;

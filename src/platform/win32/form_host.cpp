@@ -261,7 +261,7 @@ void FormHost::createControl(Item& item) {
   SendMessageA(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(c.font(), dpi_)), FALSE);
   place(item);
   if (c.kind() == ControlKind::TextBox) {
-    SendMessageA(item.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(c.maxLength()), 0);
+    push(item, Property::MaxLength);
     push(item, Property::Selection);
   }
   if (c.kind() == ControlKind::ListBox) push(item, Property::Items);
@@ -452,13 +452,12 @@ void FormHost::push(Item& item, Property what) {
     case Property::Selection:
       PushSelection(hwnd, c);
       break;
+    case Property::MaxLength:
+      SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(c.maxLength()), 0);
+      break;
     case Property::ZOrder:
       SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       break;
-  }
-  if (c.kind() == ControlKind::TextBox) {
-    // The limit may have changed with the text.
-    SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(c.maxLength()), 0);
   }
   pushing_ = false;
 }
