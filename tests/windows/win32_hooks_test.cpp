@@ -113,8 +113,8 @@ class Win32HooksTest : public ::testing::Test {
     settle();
   }
   void click(int x, int y, bool raise = true) {
-    InjectLeftButton(x, y, false);
-    InjectLeftButton(x, y, true);
+    InjectButton(x, y, kLeftButton, false);
+    InjectButton(x, y, kLeftButton, true);
     settle(raise);
   }
   // What got past the hooks since the last call, the marker left out.

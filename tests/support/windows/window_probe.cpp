@@ -195,22 +195,11 @@ void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo) {
   SendInput(1, &input, sizeof input);
 }
 
-void InjectLeftButton(int x, int y, bool up) {
-  // Absolute positions are in 1/65535ths of the primary screen.
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(x, 65535, width > 1 ? width - 1 : 1);
-  input.mi.dy = MulDiv(y, 65535, height > 1 ? height - 1 : 1);
-  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE |
-                     (up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN);
-  SendInput(1, &input, sizeof input);
-}
-
 bool KeyIsDown(std::uint16_t keyCode) { return (GetAsyncKeyState(keyCode) & 0x8000) != 0; }
 
 namespace {
 void InjectMouse(int x, int y, DWORD flags) {
+  // Absolute positions are in 1/65535ths of the primary screen.
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   INPUT input{};
   input.type = INPUT_MOUSE;

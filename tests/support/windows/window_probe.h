@@ -54,7 +54,6 @@ int CountProcesses(const std::string& exeName);
 
 // Input as the keyboard or mouse gives it (or, with the program's tag, as it injects it).
 void InjectKey(std::uint16_t keyCode, bool up, std::uintptr_t extraInfo = 0);
-void InjectLeftButton(int x, int y, bool up);
 // Whether the system has seen the key go down (and not up): withheld keys never get there.
 bool KeyIsDown(std::uint16_t keyCode);
 
