@@ -22,12 +22,6 @@ int TwipsPerPixel(int dpi) {
   return twips > 0 ? twips : 1;
 }
 
-// Rounds half away from zero so that negative positions mirror positive ones.
-int Divide(int twips, int perPixel) {
-  const int half = perPixel / 2;
-  return twips >= 0 ? (twips + half) / perPixel : -((-twips + half) / perPixel);
-}
-
 // Functions of newer systems, looked up at run time so that the program still starts on
 // the older ones.
 template <typename Function>
@@ -68,8 +62,6 @@ int WindowDpi(WindowHandle window) {
 
 int TwipsPerPixelX() { return TwipsPerPixel(ScreenDpi().x); }
 int TwipsPerPixelY() { return TwipsPerPixel(ScreenDpi().y); }
-int TwipsToPixelsX(int twips) { return Divide(twips, TwipsPerPixelX()); }
-int TwipsToPixelsY(int twips) { return Divide(twips, TwipsPerPixelY()); }
 int PixelsToTwipsX(int pixels) { return pixels * TwipsPerPixelX(); }
 int PixelsToTwipsY(int pixels) { return pixels * TwipsPerPixelY(); }
 

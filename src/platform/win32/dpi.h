@@ -31,9 +31,7 @@ int WindowDpi(WindowHandle window);
 int TwipsPerPixelX();
 int TwipsPerPixelY();
 
-// Screen positions: twips to pixels, rounded to the nearest pixel; pixels to twips exact.
-int TwipsToPixelsX(int twips);
-int TwipsToPixelsY(int twips);
+// Screen positions: pixels to twips, exact.
 int PixelsToTwipsX(int pixels);
 int PixelsToTwipsY(int pixels);
 
