@@ -65,4 +65,11 @@ int TwipsPerPixelY() { return TwipsPerPixel(ScreenDpi().y); }
 int PixelsToTwipsX(int pixels) { return pixels * TwipsPerPixelX(); }
 int PixelsToTwipsY(int pixels) { return pixels * TwipsPerPixelY(); }
 
+void AdjustForDpi(RECT& rect, DWORD style, BOOL menu, DWORD exStyle, int dpi) {
+  using Adjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const Adjust adjustForDpi = User32Function<Adjust>("AdjustWindowRectExForDpi");
+  if (!adjustForDpi || !adjustForDpi(&rect, style, menu, exStyle, static_cast<UINT>(dpi)))
+    AdjustWindowRectEx(&rect, style, menu, exStyle);
+}
+
 }  // namespace kip::platform::win32

@@ -5,6 +5,8 @@
 // wide), so every position it meets is in physical pixels: the mouse hook's, the screen's
 // size, the windows' rectangles. Windows lay themselves out with their own DPI (the
 // monitor's, where the system tells it per window) and again when it changes.
+#include <windows.h>
+
 #include "platform/forms/twips.h"
 #include "platform/types.h"
 
@@ -34,5 +36,9 @@ int TwipsPerPixelY();
 // Screen positions: pixels to twips, exact.
 int PixelsToTwipsX(int pixels);
 int PixelsToTwipsY(int pixels);
+
+// Grows `rect` from a client area to the window around it, for a window of this style, with
+// or without a menu bar, at `dpi` where the system can (the system DPI otherwise).
+void AdjustForDpi(RECT& rect, DWORD style, BOOL menu, DWORD exStyle, int dpi);
 
 }  // namespace kip::platform::win32

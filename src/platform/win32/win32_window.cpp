@@ -38,11 +38,7 @@ Frame FrameOf(WindowKind kind) {
 // The outer rectangle around a client area at `dpi`.
 RECT OuterFor(int clientWidth, int clientHeight, const Frame& frame, bool menu, int dpi) {
   RECT r{0, 0, clientWidth, clientHeight};
-  using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-  static const auto adjust = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleA("user32.dll"), "AdjustWindowRectExForDpi")));
-  if (!adjust || !adjust(&r, frame.style, menu, frame.exStyle, static_cast<UINT>(dpi)))
-    AdjustWindowRectEx(&r, frame.style, menu, frame.exStyle);
+  AdjustForDpi(r, frame.style, menu, frame.exStyle, dpi);
   return r;
 }
 
