@@ -366,6 +366,8 @@ LRESULT Win32Window::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_KEYDOWN:
+      // The form host opens the help for F1 alone and passes F1 with Shift or Ctrl on to
+      // here (the Help button's F1 while the user holds one, say): it opens the help too.
       if (wparam == VK_F1) {
         process_.openHelp(handle());
         return 0;
