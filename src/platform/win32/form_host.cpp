@@ -60,6 +60,13 @@ bool IsButtonDown(UINT m) {
 }
 bool IsButtonUp(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP; }
 
+// Whether `control` is `holder` or lies in it, however deep: what a container's move or
+// hiding takes along.
+bool HeldBy(const Control* control, const Control& holder) {
+  for (; control; control = control->container())
+    if (control == &holder) return true;
+  return false;
+}
 
 // A menu shortcut as written beside the item ("Ctrl+X", "Shift+Del", "F3").
 bool ShortcutMatches(const std::string& written, int key, int shift) {
@@ -401,14 +408,8 @@ void FormHost::push(Item& item, Property what) {
       break;
     case Property::Rect:
       // A container moves what it holds.
-      for (auto& other : items_) {
-        for (const Control* holder = other->control; holder; holder = holder->container()) {
-          if (holder == &c) {
-            place(*other);
-            break;
-          }
-        }
-      }
+      for (auto& other : items_)
+        if (HeldBy(other->control, c)) place(*other);
       break;
     case Property::BackColour:
       InvalidateRect(hwnd, nullptr, TRUE);
@@ -421,14 +422,8 @@ void FormHost::push(Item& item, Property what) {
       updateToolTip(item);
       break;
     case Property::Visible:
-      for (auto& other : items_) {
-        for (const Control* holder = other->control; holder; holder = holder->container()) {
-          if (holder == &c) {
-            updateShown(*other);
-            break;
-          }
-        }
-      }
+      for (auto& other : items_)
+        if (HeldBy(other->control, c)) updateShown(*other);
       break;
     case Property::Enabled:
       EnableWindow(hwnd, c.enabled() ? TRUE : FALSE);
