@@ -498,8 +498,7 @@ void FormHost::finishDrag(POINT screen) {
   dragging_ = nullptr;
   if (source) source->pressed = 0;
   ReleaseCapture();
-  SetCursor(LoadCursor(nullptr, form_.mousePointer() == MousePointer::Hourglass ? IDC_WAIT
-                                                                                : IDC_ARROW));
+  pointerChanged(form_.mousePointer());
   Control* target = controlAt(screen);
   float x = 0, y = 0;
   if (target) {
@@ -750,13 +749,9 @@ LRESULT FormHost::controlMessage(int index, HWND hwnd, UINT message, WPARAM wpar
                                  LPARAM lparam) {
   if (index < 0 || index >= static_cast<int>(items_.size()))
     return DefSubclassProc(hwnd, message, wparam, lparam);
-  if (items_[static_cast<std::size_t>(index)]->hwnd != hwnd) {
-    // Still being created, or its window is going: the system's handling only.
-    if (items_[static_cast<std::size_t>(index)]->label)
-      return DefWindowProcA(hwnd, message, wparam, lparam);
-    return DefSubclassProc(hwnd, message, wparam, lparam);
-  }
   Item& item = *items_[static_cast<std::size_t>(index)];
+  // Still being created, or its window is going: the system's handling only.
+  if (item.hwnd != hwnd) return defaultHandling(item, hwnd, message, wparam, lparam);
   Control& c = *item.control;
   const bool label = item.label != nullptr;
   return Contained(onFailure_, "a control's message", [&]() -> LRESULT {
