@@ -11,15 +11,6 @@ bool IsWide(const Control& control) {
   return control.unicodeText && control.kind() == ControlKind::TextBox;
 }
 
-std::string NarrowText(HWND hwnd) {
-  const int length = GetWindowTextLengthA(hwnd);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int got = GetWindowTextA(hwnd, text.data(), length + 1);
-  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  return text;
-}
-
 std::wstring WideText(HWND hwnd) {
   const int length = GetWindowTextLengthW(hwnd);
   if (length <= 0) return {};
@@ -30,6 +21,15 @@ std::wstring WideText(HWND hwnd) {
 }
 
 }  // namespace
+
+std::string WindowTextA(HWND hwnd) {
+  const int length = GetWindowTextLengthA(hwnd);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const int got = GetWindowTextA(hwnd, text.data(), length + 1);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return text;
+}
 
 HWND CreateControlWindow(const Control& control, DWORD exStyle, const char* windowClass,
                          DWORD style, HWND parent, int id) {
@@ -49,7 +49,7 @@ void SetControlText(HWND hwnd, const Control& control, const std::string& text) 
 }
 
 std::string ControlText(HWND hwnd, const Control& control) {
-  return IsWide(control) ? WideToUtf8(WideText(hwnd)) : NarrowText(hwnd);
+  return IsWide(control) ? WideToUtf8(WideText(hwnd)) : WindowTextA(hwnd);
 }
 
 void PushSelection(HWND hwnd, const Control& control) {

@@ -10,6 +10,9 @@
 
 namespace kip::platform::win32 {
 
+// A window's text (a caption, a control's text) in the code page.
+std::string WindowTextA(HWND hwnd);
+
 // Creates the real window of a control; a Unicode text box as a wide EDIT window.
 HWND CreateControlWindow(const Control& control, DWORD exStyle, const char* windowClass,
                          DWORD style, HWND parent, int id);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/twips.h"
+#include "platform/win32/control_text.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/form_host.h"
 #include "platform/win32/program_icon.h"
@@ -165,14 +166,7 @@ Win32Window::~Win32Window() {
 
 void Win32Window::setCaption(const std::string& caption) { SetWindowTextA(hwnd(), caption.c_str()); }
 
-std::string Win32Window::caption() const {
-  const int length = GetWindowTextLengthA(hwnd());
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int got = GetWindowTextA(hwnd(), text.data(), length + 1);
-  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  return text;
-}
+std::string Win32Window::caption() const { return WindowTextA(hwnd()); }
 
 Rect Win32Window::outerRect() const {
   RECT r{};

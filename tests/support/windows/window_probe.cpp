@@ -4,6 +4,7 @@
 #include <tlhelp32.h>
 #include <commctrl.h>
 
+#include "platform/win32/control_text.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/form_host.h"
 
@@ -55,14 +56,7 @@ WindowState StateOf(WindowHandle window) {
 
 WindowHandle ForegroundWindow() { return reinterpret_cast<WindowHandle>(GetForegroundWindow()); }
 
-std::string WindowCaption(WindowHandle window) {
-  const int length = GetWindowTextLengthA(ToHwnd(window));
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int got = GetWindowTextA(ToHwnd(window), text.data(), length + 1);
-  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  return text;
-}
+std::string WindowCaption(WindowHandle window) { return WindowTextA(ToHwnd(window)); }
 
 Rect ClientRect(WindowHandle window) {
   RECT r{};
