@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "platform/virtual_keys.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/win32_platform.h"
 #include "foreground.h"
@@ -24,8 +25,6 @@ using test::PumpUntil;
   return true;
 }();
 
-constexpr std::uint16_t kShiftKey = 0x10;
-constexpr std::uint16_t kControlKey = 0x11;
 constexpr std::uint16_t kTabKey = 0x09;
 constexpr std::uint16_t kF1Key = 0x70;
 constexpr Colour kYellow = 0x00FFFF;
@@ -192,10 +191,10 @@ TEST_F(Win32FormHostTest, TheFormSeesKeysFirstAndWhatItSwallowsGoesNoFurther) {
   ASSERT_EQ(formSaw.size(), 3u);
   EXPECT_EQ(formSaw[1], (std::pair<int, int>{'X', 0}));
   // Shift is in the mask.
-  InjectKey(kShiftKey, false);
+  InjectKey(kVkShift, false);
   InjectKey('C', false);
   InjectKey('C', true);
-  InjectKey(kShiftKey, true);
+  InjectKey(kVkShift, true);
   ASSERT_TRUE(PumpUntil(timers, [&] { return box.text() == "abC"; })) << box.text();
   EXPECT_EQ(formSaw.back(), (std::pair<int, int>{'C', kShiftMask}));
   EXPECT_EQ(box.selStart(), 3);
@@ -261,12 +260,12 @@ TEST_F(Win32FormHostTest, TabMovesTheFocusInTabOrder) {
   InjectKey(kTabKey, true);
   ASSERT_TRUE(PumpUntil(timers, [&] { return form.focused() == &button; }));
   EXPECT_EQ(FocusWindow(), ControlWindow(button));
-  InjectKey(kShiftKey, false);
+  InjectKey(kVkShift, false);
   for (int i = 0; i < 2; ++i) {
     InjectKey(kTabKey, false);
     InjectKey(kTabKey, true);
   }
-  InjectKey(kShiftKey, true);
+  InjectKey(kVkShift, true);
   ASSERT_TRUE(PumpUntil(timers, [&] { return form.focused() == &check; }));
   EXPECT_EQ(box.text(), "") << "the Tab reached the text box";
 }
@@ -298,10 +297,10 @@ TEST_F(Win32FormHostTest, MenusShowTheirItemsAndRaiseClicks) {
   other->show();
   ASSERT_TRUE(test::BringToFrontForInput(*other, windows, timers));
   menuForm.control("text").setFocus();
-  InjectKey(kControlKey, false);
+  InjectKey(kVkControl, false);
   InjectKey('X', false);
   InjectKey('X', true);
-  InjectKey(kControlKey, true);
+  InjectKey(kVkControl, true);
   ASSERT_TRUE(PumpUntil(timers, [&] { return cuts == 2; }));
   // Disabled and ticked with the model.
   cut.setEnabled(false);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/hook_filter.h"
+#include "platform/virtual_keys.h"
 #include "windows/hook_observer.h"
 #include "platform/win32/input_tag.h"
 #include "platform/win32/modifier_release.h"
@@ -26,7 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint16_t kF8 = 0x77, kF9 = 0x78, kInsert = 0x2D, kC = 'C';
+constexpr std::uint16_t kF8 = 0x77, kF9 = 0x78, kC = 'C';
 constexpr std::uint16_t kLShift = kVkLeftShift, kLCtrl = kVkLeftControl, kRCtrl = kVkRightControl,
                         kLAlt = kVkLeftMenu, kRAlt = kVkRightMenu;
 
@@ -39,7 +40,7 @@ std::string KeyName(std::uint16_t key) {
     case kLAlt: return "LAlt";
     case kRAlt: return "RAlt";
     case kF8: return "F8";
-    case kInsert: return "Insert";
+    case kVkInsert: return "Insert";
     case kUnassignedKey: return "E8";
     default: return std::string(1, static_cast<char>(key));
   }
@@ -81,7 +82,7 @@ class Win32HooksTest : public ::testing::Test {
   void TearDown() override {
     // Nothing may stay down for the next test: the program's own ups pass every hook.
     hooks.reset();
-    for (std::uint16_t key : {kLCtrl, kLAlt, kLShift, kF8, kC, kInsert})
+    for (std::uint16_t key : {kLCtrl, kLAlt, kLShift, kF8, kC, kVkInsert})
       InjectKey(key, true, kInjectedInputTag);
   }
 
@@ -184,10 +185,10 @@ TEST_F(Win32HooksTest, KeysPassUnreportedUnlessWatchedWithTheirModifiersInMode2)
 }
 
 TEST_F(Win32HooksTest, TheProgramsOwnKeysPassUnreportedAndAreNotTheUsersModifiers) {
-  hooks->AddKey(MakeHookKey(kMaskShift, kInsert));
+  hooks->AddKey(MakeHookKey(kMaskShift, kVkInsert));
   hooks->AddKey(MakeHookKey(0, kF8));
   // The synthesised paste, with the hook's mode left at 2.
-  type({{kLShift, false}, {kInsert, false}, {kInsert, true}}, true);
+  type({{kLShift, false}, {kVkInsert, false}, {kVkInsert, true}}, true);
   EXPECT_EQ(passed(), (std::vector<std::string>{"LShift down (ours)", "Insert down (ours)",
                                                 "Insert up (ours)"}));
   EXPECT_EQ(hooks->heldModifiers(), 0);
