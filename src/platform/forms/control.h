@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/hook_control.h"
+
 namespace kip::platform {
 
 class Form;
@@ -28,13 +30,14 @@ enum class ControlKind {
   Menu,           // a menu title (no container) or a menu item (container = its menu)
 };
 
-// Mouse buttons and shift states as the events carry them.
+// Mouse buttons and shift states as the events carry them; a shift state is a hook key's
+// modifier mask.
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
+inline constexpr int kShiftMask = kMaskShift;
+inline constexpr int kCtrlMask = kMaskCtrl;
+inline constexpr int kAltMask = kMaskAlt;
 
 // A rectangle in twips (1/1440 inch), relative to the control's container.
 struct TwipRect {
