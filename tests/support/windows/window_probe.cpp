@@ -99,6 +99,9 @@ bool KillWindowProcessWhen(WindowHandle window, const std::string& file, int del
       seen = true;
       break;
     }
+    // Lets the process being watched run on a busy machine; the spin after the file
+    // appears is what times the kill.
+    SwitchToThread();
   }
   bool ended = false;
   if (seen) {
