@@ -56,6 +56,8 @@ class TopLevelWindow {
   // real input. The form must outlive the window.
   virtual void attach(Form& form) = 0;
 
+  // The handlers below are never called once the window object is being destroyed, so an
+  // object may own the window whose handlers call it.
   // Called for every close request; returning true cancels it.
   std::function<bool(CloseReason)> onCloseRequest;
   // The window has been closed (a close request that was not cancelled, or close()).

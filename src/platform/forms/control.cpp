@@ -8,7 +8,10 @@
 namespace kip::platform {
 
 Control::Control(Form& form, ControlKind kind, std::string name, int index, Control* container)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {
+  // Labels, frames and menus never take the focus.
+  tabStop = kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Menu;
+}
 
 void Control::changed(Property what) { form_.controlChanged(*this, what); }
 

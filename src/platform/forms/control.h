@@ -180,7 +180,7 @@ class Control {
 
   // Tab order; the lowest visible, enabled control that can take the focus has it first.
   int tabIndex = 0;
-  bool tabStop = true;
+  bool tabStop = true;  // false from the start for labels, frames and menus
 
   // Brings the control in front of its siblings (lists and the trash lie over buttons).
   void bringToFront();

@@ -158,6 +158,12 @@ Win32Window::Win32Window(Win32Process& process, int clientWidthTwips, int client
 }
 
 Win32Window::~Win32Window() {
+  // Whoever set the handlers may be going away with this window (a dialog object owns its
+  // window): none of them is called while the controls and the window are torn down.
+  onCloseRequest = nullptr;
+  onClosed = nullptr;
+  onActivate = nullptr;
+  onResize = nullptr;
   if (released_) *released_ = true;
   if (modalOwner_) EnableWindow(modalOwner_, TRUE);
   // The controls go before the window that holds them.

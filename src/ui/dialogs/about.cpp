@@ -27,7 +27,7 @@ const ControlSpec kLayout[] = {
 
 About::About(Context& context) : context_(context) {
   form_.build(kLayout);
-  for (const char* name : {"Image1", "Label1", "Label2"}) form_.control(name).tabStop = false;
+  form_.control("Image1").tabStop = false;
   form_.keyPreview = true;
   form_.onKeyPress = [this](int& key) {
     Guarded(context_.platform.process, "the about box", [&] { Form_KeyPress(key); });
@@ -36,8 +36,6 @@ About::About(Context& context) : context_(context) {
     Guarded(context_.platform.process, "the about box", [&] { OK_Click(); });
   };
 }
-
-About::~About() { DetachHandlers(window_.get()); }
 
 void About::show() {
   const platform::WindowHandle owner = context_.main.handle();

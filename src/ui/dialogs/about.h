@@ -15,7 +15,6 @@ class About {
   static constexpr const char* kCaption = " About Kipstash";
 
   explicit About(Context& context);
-  ~About();
   About(const About&) = delete;
   About& operator=(const About&) = delete;
   // Shows the box modally, centred on the main window; returns once it has been closed.

@@ -15,14 +15,6 @@ std::unique_ptr<platform::TopLevelWindow> CreateDialogWindow(Context& context,
   return window;
 }
 
-void DetachHandlers(platform::TopLevelWindow* window) {
-  if (!window) return;
-  window->onCloseRequest = nullptr;
-  window->onClosed = nullptr;
-  window->onActivate = nullptr;
-  window->onResize = nullptr;
-}
-
 void CentreOn(platform::TopLevelWindow& window, int left, int top, int width, int height) {
   window.move(left + (width - window.outerWidthTwips()) / 2,
               top + (height - window.outerHeightTwips()) / 2);

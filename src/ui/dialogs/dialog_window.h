@@ -18,10 +18,6 @@ std::unique_ptr<platform::TopLevelWindow> CreateDialogWindow(Context& context,
                                                              platform::WindowHandle owner,
                                                              const std::string& caption);
 
-// Forgets every handler of `window`, so that nothing of a window class that is going away
-// is called while the window itself is destroyed.
-void DetachHandlers(platform::TopLevelWindow* window);
-
 // Places `window` centred on the rectangle given in twips.
 void CentreOn(platform::TopLevelWindow& window, int left, int top, int width, int height);
 

@@ -20,7 +20,6 @@ const ControlSpec kLayout[] = {
 
 Notice::Notice(Context& context) : context_(context) {
   form_.build(kLayout);
-  form_.control("Message").tabStop = false;
   form_.control("Message").wordWrap = true;
   form_.keyPreview = true;
   form_.onKeyPress = [this](int& key) {
@@ -32,8 +31,6 @@ Notice::Notice(Context& context) : context_(context) {
     Guarded(context_.platform.process, "a message", [&] { OK_Click(); });
   };
 }
-
-Notice::~Notice() { DetachHandlers(window_.get()); }
 
 void Notice::show(platform::WindowHandle owner, int left, int top, int width, int height,
                   const std::string& message) {

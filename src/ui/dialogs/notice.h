@@ -17,7 +17,6 @@ class Notice {
   static constexpr const char* kCaption = "Kipstash viewer";
 
   explicit Notice(Context& context);
-  ~Notice();
   Notice(const Notice&) = delete;
   Notice& operator=(const Notice&) = delete;
   // Shows `message` modally, centred on the owner's rectangle (twips); returns once closed.

@@ -25,8 +25,6 @@ const ControlSpec kLayout[] = {
 
 Warn::Warn(Context& context) : context_(context) {
   form_.build(kLayout);
-  form_.control("Label1").tabStop = false;
-  form_.control("Label2").tabStop = false;
   form_.control("Label2").wordWrap = true;
   form_.control("Command1").onGotFocus = [this] {
     Guarded(context_.platform.process, "the warning", [&] { Command1_GotFocus(); });
@@ -35,8 +33,6 @@ Warn::Warn(Context& context) : context_(context) {
     Guarded(context_.platform.process, "the warning", [&] { Command1_Click(); });
   };
 }
-
-Warn::~Warn() { DetachHandlers(window_.get()); }
 
 void Warn::show(platform::TopLevelWindow& viewer) {
   window_ = CreateDialogWindow(context_, form_, kClientWidthTwips, kClientHeightTwips,

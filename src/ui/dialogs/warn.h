@@ -14,7 +14,6 @@ class Warn {
   static constexpr int kClientHeightTwips = 2445;
 
   explicit Warn(Context& context);
-  ~Warn();
   Warn(const Warn&) = delete;
   Warn& operator=(const Warn&) = delete;
   // Shows the warning modally over the viewer's top left corner; returns once closed.

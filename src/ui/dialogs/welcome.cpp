@@ -49,7 +49,7 @@ const ControlSpec kLayout[] = {
 Welcome::Welcome(Context& context) : context_(context) {
   form_.build(kLayout);
   for (const auto& c : form_.controls())
-    if (c->kind() == ControlKind::Label || c->kind() == ControlKind::PictureBox) c->tabStop = false;
+    if (c->kind() == ControlKind::PictureBox) c->tabStop = false;
   // The labels wrap their text within their width.
   for (const auto& c : form_.controls())
     if (c->kind() == ControlKind::Label) c->wordWrap = true;
@@ -61,8 +61,6 @@ Welcome::Welcome(Context& context) : context_(context) {
   form_.control("Check1").onClick = guard(&Welcome::Check1_Click);
   form_.control("OK").onClick = guard(&Welcome::OK_Click);
 }
-
-Welcome::~Welcome() { DetachHandlers(window_.get()); }
 
 void Welcome::show(platform::WindowHandle owner) {
   window_ = CreateDialogWindow(context_, form_, kClientWidthTwips, kClientHeightTwips, owner, "");

@@ -14,7 +14,6 @@ class Welcome {
   static constexpr int kClientHeightTwips = 5070;
 
   explicit Welcome(Context& context);
-  ~Welcome();
   Welcome(const Welcome&) = delete;
   Welcome& operator=(const Welcome&) = delete;
   // Shows the window modally, centred on the screen; returns once it has been closed.

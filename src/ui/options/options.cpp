@@ -24,16 +24,13 @@ void Select(platform::Form& form, const char* array, int index) {
 Options::Options(Context& context) : context_(context) {
   form_.build(options::OptionsLayout());
   for (const auto& c : form_.controls()) {
-    if (c->kind() == platform::ControlKind::Label || c->kind() == platform::ControlKind::Frame ||
-        (c->kind() == platform::ControlKind::PictureBox && c->name() != "holdfocus"))
+    if (c->kind() == platform::ControlKind::PictureBox && c->name() != "holdfocus")
       c->tabStop = false;
     if (c->name() == options::kBorderlessFrame) c->borderless = true;
   }
   form_.keyPreview = true;
   wireEvents();
 }
-
-Options::~Options() { DetachHandlers(window_.get()); }
 
 void Options::wireEvents() {
   auto guarded = [this](auto work) {

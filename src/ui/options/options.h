@@ -12,7 +12,6 @@ namespace kip {
 class Options {
  public:
   explicit Options(Context& context);
-  ~Options();
   Options(const Options&) = delete;
   Options& operator=(const Options&) = delete;
   // Shows the dialog modally over the main window; returns once it has been closed.

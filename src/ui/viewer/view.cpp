@@ -68,13 +68,9 @@ View::View(Context& context, Dialogs& dialogs) : context_(context), dialogs_(dia
     box.verticalScrollBar = true;
     box.horizontalScrollBar = i == 0;
   }
-  form_.control("Label1").tabStop = false;
-  form_.control("holdfocus").tabStop = true;
   form_.keyPreview = true;
   wireEvents();
 }
-
-View::~View() { DetachHandlers(window_.get()); }
 
 void View::wireEvents() {
   auto guard = [this](auto handler) {

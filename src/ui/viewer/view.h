@@ -31,7 +31,6 @@ class View {
   static constexpr const char* kTitleRequired = "A title is required.";
 
   View(Context& context, Dialogs& dialogs);
-  ~View();
   View(const View&) = delete;
   View& operator=(const View&) = delete;
 
