@@ -14,10 +14,7 @@ namespace names = store::names;
 namespace {
 
 void CheckSlot(SlotRef slot) {
-  const int slots = slot.set == ClipSet::Clipboard ? kClipSlots
-                    : slot.set == ClipSet::Hotkey  ? kHotSlots
-                                                   : kLibSlots;
-  if (slot.index < 0 || slot.index >= slots) throw std::out_of_range("no such clip slot");
+  if (!IsSlotOf(slot.set, slot.index)) throw std::out_of_range("no such clip slot");
 }
 
 // The records of all three sets, changed on a copy and put back once the step is decided.
@@ -50,12 +47,8 @@ void Follow(AppState& state, const Records& records) {
 }  // namespace
 
 std::string ClipFileName(const AppState& state, SlotRef slot) {
-  switch (slot.set) {
-    case ClipSet::Clipboard: return names::ClipSlot(slot.index);
-    case ClipSet::Hotkey: return names::HotClip(state.viewer.HotPage, slot.index);
-    case ClipSet::Library: break;
-  }
-  return names::LibClip(state.options.LibPage, slot.index);
+  const ClipSetInfo& info = Describe(slot.set);
+  return info.clipFile(info.currentGroup(state), slot.index);
 }
 
 void DropClip(AppState& state, platform::FileSystem& files, SlotRef from, SlotRef to,

@@ -7,11 +7,10 @@
 // hotkeys (a target hotkey slot takes the Connected flag of the record it received; a
 // hotkey slot emptied by a move is disconnected).
 #include "core/app_state.h"
+#include "core/clip_set.h"
 #include "platform/file_system.h"
 
 namespace kip {
-
-enum class ClipSet { Clipboard, Hotkey, Library };  // button tags "temp", "alt", "lib"
 
 struct SlotRef {
   ClipSet set = ClipSet::Clipboard;
