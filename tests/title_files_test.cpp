@@ -50,6 +50,20 @@ TEST_F(TitleFilesTest, TitlesArePaddedOrCutToFifty) {
   EXPECT_EQ(store::FixedTitle(std::string(60, 'y')), std::string(50, 'y'));
 }
 
+TEST_F(TitleFilesTest, TitlesAreShownWithoutTheirTrailingSpacesOnly) {
+  const struct {
+    std::string stored, shown;
+  } cases[] = {
+      {store::FixedTitle("abc"), "abc"},
+      {store::FixedTitle(" two  words "), " two  words"},
+      {std::string(50, ' '), ""},
+      {"", ""},
+      {"tab\t ", "tab\t"},  // only spaces are trailing padding
+      {std::string("zero\0 ", 6), std::string("zero\0", 5)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(store::TrimmedTitle(c.stored), c.shown) << c.stored;
+}
+
 TEST_F(TitleFilesTest, ClipboardListStartsEmptyUnlessKeptByTheClearanceMode) {
   std::string kept = Bytes().i16(4).str();
   for (int i = 0; i < 9; ++i) kept += i < 4 ? Record("clip " + std::to_string(i)) : Blank();

@@ -15,8 +15,7 @@ std::vector<std::string> LoadGroupNames(platform::FileSystem& files, const std::
   for (int g = 0; g < groups; ++g) {
     std::string field;
     if (!in.text(field, kTitleLength)) break;
-    field.erase(field.find_last_not_of(' ') + 1);
-    names.push_back(field);
+    names.push_back(TrimmedTitle(field));
   }
   const bool complete = static_cast<int>(names.size()) == groups;
   for (int g = static_cast<int>(names.size()); g < groups; ++g)

@@ -8,6 +8,11 @@ std::string FixedTitle(std::string_view text) {
   return title;
 }
 
+std::string TrimmedTitle(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
 void TitleRecord::encode(ByteWriter& out) const {
   out.bytes(reserved1);
   out.i16(Connected);

@@ -18,6 +18,9 @@ inline constexpr std::size_t kTitleRecordSize = 64;
 
 // A text as a fixed string of 50: cut to 50 characters or padded with spaces.
 std::string FixedTitle(std::string_view text);
+// A title or name without its trailing spaces, as buttons, lists and boxes show it (all
+// spaces: empty).
+std::string TrimmedTitle(std::string_view text);
 
 struct TitleRecord {
   std::array<std::uint8_t, 8> reserved1{};

@@ -4,6 +4,7 @@
 
 #include "clipboard/paste_queue.h"
 #include "clipboard/restore.h"
+#include "store/title_record.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
 
@@ -13,12 +14,7 @@ using platform::Control;
 
 namespace {
 
-std::string RightTrimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-bool Empty(const std::string& text) { return RightTrimmed(text).empty(); }
+bool Empty(const std::string& text) { return store::TrimmedTitle(text).empty(); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/clip_sets.h"
 #include "store/delete_if_present.h"
 #include "store/file_names.h"
+#include "store/title_record.h"
 #include "ui/main/main_window.h"
 
 namespace kip {
@@ -22,7 +23,7 @@ namespace {
 // A drag starts once the pointer has left the pressed point by more than this, in twips.
 constexpr float kDragStartTwips = 20;
 
-bool Empty(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool Empty(const std::string& text) { return store::TrimmedTitle(text).empty(); }
 
 // The hourglass for the length of one drop handler, whatever way it ends.
 struct Hourglass {

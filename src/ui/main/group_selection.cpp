@@ -7,21 +7,12 @@
 #include "core/clip_sets.h"
 #include "core/settings_file.h"
 #include "store/group_names.h"
+#include "store/title_record.h"
 #include "ui/main/main_window.h"
 
 namespace kip {
 
 using platform::Control;
-
-namespace {
-
-// Names are right-trimmed, as they are stored.
-std::string TrimmedName(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-}  // namespace
 
 void MainWindow::showGroupLists() {
   struct Side {
@@ -74,7 +65,7 @@ void MainWindow::openGroupList(bool library) {
   if (box.text().empty()) box.setText(store::DefaultGroupName(page));
   const int entry = list.listIndex();
   if (entry >= 0 && entry < static_cast<int>(names.size())) {
-    names[entry] = TrimmedName(box.text());
+    names[entry] = store::TrimmedTitle(box.text());
     list.setItem(entry, names[entry]);
   }
   if (library) {
@@ -123,7 +114,7 @@ void MainWindow::commitGroupNames() {
     Control& list = control(side.list);
     const int entry = list.listIndex();
     if (entry < 0 || entry >= static_cast<int>(side.names.size())) continue;
-    side.names[entry] = TrimmedName(control(side.box).text());
+    side.names[entry] = store::TrimmedTitle(control(side.box).text());
     list.setItem(entry, side.names[entry]);
   }
   SaveLibGroupNames(state_, platform_.files);

@@ -40,9 +40,7 @@ constexpr const char* kTitleNotStorable =
 std::string RightTrimmed(std::string text) {
   // A title ends at a zero byte, should one have slipped into it.
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-  const auto end = text.find_last_not_of(' ');
-  text.resize(end == std::string::npos ? 0 : end + 1);
-  return text;
+  return store::TrimmedTitle(text);
 }
 
 // The part of a stored placement that is usable: finite, in range, at least partly on the
