@@ -2,6 +2,7 @@
 // buttons, the lists, and the window's key-ups while they have the keyboard.
 #include <gtest/gtest.h>
 
+#include "platform/virtual_keys.h"
 #include "store/group_names.h"
 #include "support/main_window_fixture.h"
 
@@ -12,7 +13,9 @@ using test::Click;
 using test::ClickEntry;
 using test::Key;
 
-constexpr int kEnter = 13, kEscape = 27, kDown = 40;
+using platform::kVkDown;
+using platform::kVkEscape;
+using platform::kVkReturn;
 
 class GroupSelection : public test::MainWindowTest {
  protected:
@@ -33,7 +36,7 @@ TEST_F(GroupSelection, ChangeCommitsTheNameFillsAnEmptyOneAndSwallowsTheNextKeyU
   EXPECT_TRUE(control("PageList").hasFocus());
   EXPECT_EQ(edit().NameEditState, -1);
   // The key-up of the click is swallowed, then the list has the keyboard.
-  Key(form(), kDown);
+  Key(form(), kVkDown);
   EXPECT_EQ(edit().NameEditState, 2);
 }
 
@@ -81,7 +84,7 @@ TEST_F(GroupSelection, EnterInANameBoxRenamesBothCurrentGroupsAndShortcutsWorkAg
   EXPECT_EQ(control("Hotpagename").selLength(), 16);  // all of "Untitled Group 1"
   control("Hotpagename").userSetText("Work keys");
   control("PageName").setText("Snippets");
-  Key(form(), kEnter);
+  Key(form(), kVkReturn);
   EXPECT_EQ(savedName("HotPages.dat", 0), "Work keys");
   EXPECT_EQ(savedName("KipPages.dat", 0), "Snippets");
   EXPECT_TRUE(control("holdfocus").hasFocus());
@@ -97,16 +100,16 @@ TEST_F(GroupSelection, EnterInANameBoxRenamesBothCurrentGroupsAndShortcutsWorkAg
 
 TEST_F(GroupSelection, ArrowsInTheLibraryListShowEachNameAndEscChangesNothing) {
   Click(control("Pagebutton"));
-  Key(form(), kDown);  // swallowed: the click's key-up
+  Key(form(), kVkDown);  // swallowed: the click's key-up
   auto& list = control("PageList");
   for (int entry = 1; entry <= 3; ++entry) {
-    form().keyDown(kDown, 0);
+    form().keyDown(kVkDown, 0);
     list.userSetListIndex(entry);  // the list moves its own selection
-    form().keyUp(kDown, 0);
+    form().keyUp(kVkDown, 0);
     EXPECT_EQ(control("PageName").text(), "Untitled Group " + std::to_string(entry + 1));
     EXPECT_EQ(control("Hotpagename").text(), "Untitled Group 1");
   }
-  Key(form(), kEscape);
+  Key(form(), kVkEscape);
   EXPECT_FALSE(list.visible());
   EXPECT_EQ(state().options.LibPage, 0);
   // The current group keeps its name: the next "Change" does not rename it after the
@@ -119,9 +122,9 @@ TEST_F(GroupSelection, ArrowsInTheLibraryListShowEachNameAndEscChangesNothing) {
 
 TEST_F(GroupSelection, EnterInAnOpenListChoosesTheGroup) {
   Click(control("HotPageChange"));
-  Key(form(), kDown);
+  Key(form(), kVkDown);
   control("HotPagelist").userSetListIndex(27);
-  Key(form(), kEnter);
+  Key(form(), kVkReturn);
   EXPECT_EQ(state().viewer.HotPage, 27);
   EXPECT_EQ(control("Hotpagename").text(), "Untitled Group 28");
   EXPECT_EQ(state().options.LibPage, 0);  // the hidden library list chose nothing

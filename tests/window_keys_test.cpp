@@ -2,6 +2,7 @@
 // letters and Esc.
 #include <gtest/gtest.h>
 
+#include "platform/virtual_keys.h"
 #include "support/main_window_fixture.h"
 
 namespace kip {
@@ -9,7 +10,12 @@ namespace {
 
 using test::Key;
 
-constexpr int kEnter = 13, kEscape = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+using platform::kVkDown;
+using platform::kVkEscape;
+using platform::kVkLeft;
+using platform::kVkReturn;
+using platform::kVkRight;
+using platform::kVkUp;
 
 class WindowKeys : public test::MainWindowTest {};
 
@@ -20,12 +26,12 @@ TEST_F(WindowKeys, ArrowsMoveTheRedCursorRoundAllFortyFourButtons) {
     const char* button;
     int index;
   } steps[] = {
-      {kUp, 43, "altclips", 22},   // up from the first clipboard clip: the last hotkey clip
-      {kDown, 0, "ctrlclips", 0},  // down from 43 wraps to 0
-      {kDown, 1, "ctrlclips", 1},
-      {kRight, 21, "altclips", 0},  // right: always the hotkey clip of letter A
-      {kUp, 20, "LibClips", 11},    // the library comes between clipboard and hotkeys
-      {kLeft, 0, "ctrlclips", 0},
+      {kVkUp, 43, "altclips", 22},   // up from the first clipboard clip: the last hotkey clip
+      {kVkDown, 0, "ctrlclips", 0},  // down from 43 wraps to 0
+      {kVkDown, 1, "ctrlclips", 1},
+      {kVkRight, 21, "altclips", 0},  // right: always the hotkey clip of letter A
+      {kVkUp, 20, "LibClips", 11},    // the library comes between clipboard and hotkeys
+      {kVkLeft, 0, "ctrlclips", 0},
   };
   int previous = 0;
   for (const Step& s : steps) {
@@ -56,23 +62,23 @@ TEST_F(WindowKeys, EnterDigitsAndLettersPasteAndEscMinimises) {
   sim.desktop.advance(100);
 
   // Enter pastes the clip under the cursor: here the hotkey clip of letter C.
-  Key(form(), kRight);
-  Key(form(), kDown);
-  Key(form(), kDown);
-  Key(form(), kEnter);
+  Key(form(), kVkRight);
+  Key(form(), kVkDown);
+  Key(form(), kVkDown);
+  Key(form(), kVkReturn);
   EXPECT_TRUE(edit().Hotkeytimer().enabled());
   sim.desktop.advance(100);
 
   window().setState(platform::WindowState::Normal);
-  Key(form(), kEscape);
+  Key(form(), kVkEscape);
   EXPECT_EQ(window().state(), platform::WindowState::Minimized);
 }
 
 TEST_F(WindowKeys, EnterAndEscNeverReachAControlAndArrowsLeaveAnOpenListAlone) {
-  EXPECT_EQ(form().keyDown(kEnter, 0), 0);
-  EXPECT_EQ(form().keyPress(kEscape), 0);
+  EXPECT_EQ(form().keyDown(kVkReturn, 0), 0);
+  EXPECT_EQ(form().keyPress(kVkEscape), 0);
   test::Click(control("Pagebutton"));
-  Key(form(), kDown);
+  Key(form(), kVkDown);
   EXPECT_EQ(edit().CursorIndex, 0);
 }
 

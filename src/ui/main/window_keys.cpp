@@ -2,41 +2,43 @@
 // the keyboard cursor over the 44 clip buttons, Enter pastes the clip under it, a digit or
 // a letter pastes that clipboard or hotkey clip, Esc minimises. While a group name is typed
 // or a group list is open, Enter and Esc belong to the group selectors.
+#include "platform/virtual_keys.h"
 #include "ui/main/main_window.h"
 
 namespace kip {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
+using platform::kVkDown;
+using platform::kVkEscape;
+using platform::kVkLeft;
+using platform::kVkReturn;
+using platform::kVkRight;
+using platform::kVkUp;
+
 constexpr int kLastCursor = 43;
 
 }  // namespace
 
 void MainWindow::Form_KeyDown(int& keyCode, int) {
   // Only the key-ups of Enter and Esc act; no control ever sees them.
-  if (keyCode == kEnter || keyCode == kEscape) {
+  if (keyCode == kVkReturn || keyCode == kVkEscape) {
     keyCode = 0;
     return;
   }
   if (control("PageList").visible() || control("HotPagelist").visible()) return;
   int next = CursorIndex;
   switch (keyCode) {
-    case kLeft:
+    case kVkLeft:
       next = 0;
       break;
-    case kRight:
+    case kVkRight:
       next = 21;
       break;
-    case kUp:
+    case kVkUp:
       next = CursorIndex <= 0 ? kLastCursor : CursorIndex - 1;
       break;
-    case kDown:
+    case kVkDown:
       next = CursorIndex >= kLastCursor ? 0 : CursorIndex + 1;
       break;
     default:
@@ -52,7 +54,7 @@ void MainWindow::Form_KeyDown(int& keyCode, int) {
 }
 
 void MainWindow::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == kEnter || keyAscii == kEscape) keyAscii = 0;
+  if (keyAscii == kVkReturn || keyAscii == kVkEscape) keyAscii = 0;
 }
 
 void MainWindow::Form_KeyUp(int& keyCode, int) {
@@ -68,10 +70,10 @@ void MainWindow::Form_KeyUp(int& keyCode, int) {
       keyCode = 0;
       return;
     case 1:  // a name box has the keyboard
-      if (keyCode == kEnter) {
+      if (keyCode == kVkReturn) {
         keyCode = 0;
         commitGroupNames();
-      } else if (keyCode == kEscape) {
+      } else if (keyCode == kVkEscape) {
         keyCode = 0;
         hideGroupLists();
         focusHolder();
@@ -80,11 +82,11 @@ void MainWindow::Form_KeyUp(int& keyCode, int) {
     case 2: {  // a group list has the keyboard
       platform::Control& libraryList = control("PageList");
       control("PageName").setText(libraryList.selectedItem());
-      if (keyCode == kEnter) {
+      if (keyCode == kVkReturn) {
         keyCode = 0;
         chooseGroup(true);
         chooseGroup(false);
-      } else if (keyCode == kEscape) {
+      } else if (keyCode == kVkEscape) {
         keyCode = 0;
         // Nothing was chosen: the lists and the library name box show the current groups
         // again, so that the next "Change" does not give the current group another's name.
@@ -97,13 +99,13 @@ void MainWindow::Form_KeyUp(int& keyCode, int) {
     default:
       break;
   }
-  if (keyCode == kEscape) {
+  if (keyCode == kVkEscape) {
     minimise();
   } else if (keyCode >= '1' && keyCode <= '9') {
     ctrlclips_Click(keyCode - '1');
   } else if (keyCode >= 'A' && keyCode <= 'W') {
     altclips_Click(keyCode - 'A');
-  } else if (keyCode == kEnter) {
+  } else if (keyCode == kVkReturn) {
     clickButtonAtCursor();
   }
 }

@@ -3,6 +3,7 @@
 #include "core/failure_report.h"
 #include "core/settings_file.h"
 #include "hooks/keyboard_hotkeys.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/options/options_layout.h"
 #include "ui/window_place.h"
@@ -13,7 +14,7 @@ using platform::Control;
 
 namespace {
 
-constexpr int kEsc = 27;
+using platform::kVkEscape;
 
 void Select(platform::Form& form, const char* array, int index) {
   if (Control* option = form.find(array, index)) option->setValue(1);
@@ -148,15 +149,15 @@ void Options::OK_Click() {
 }
 
 void Options::Form_KeyDown(int& keyCode, int) {
-  if (keyCode == kEsc) keyCode = 0;
+  if (keyCode == kVkEscape) keyCode = 0;
 }
 
 void Options::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == kEsc) keyAscii = 0;
+  if (keyAscii == kVkEscape) keyAscii = 0;
 }
 
 void Options::Form_KeyUp(int& keyCode, int) {
-  if (keyCode != kEsc) return;
+  if (keyCode != kVkEscape) return;
   keyCode = 0;
   OK_Click();
 }
