@@ -124,7 +124,6 @@ struct AppState {
 
   // Main window interaction.
   std::int16_t SkipNextKeyUp = 0;
-  platform::Rect WindowRect;
   std::int16_t DragArmed = 0;
   float DragStartX = 0;
   float DragStartY = 0;

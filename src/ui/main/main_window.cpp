@@ -182,7 +182,6 @@ void MainWindow::enableMonitor() {
 
 void MainWindow::MakeTopmost(platform::WindowHandle window) {
   if (window == 0) return;
-  state_.WindowRect = platform_.windows.windowRect(window);
   platform_.windows.makeTopmost(window);
 }
 
