@@ -22,11 +22,16 @@ inline constexpr int kLibSlots = 12;
 inline constexpr int kHotGroups = 28;
 inline constexpr int kLibGroups = 15;
 
+// The clip buttons' back colours (&HBBGGRR) until the options choose others.
+inline constexpr std::uint32_t kDefaultClipColour = 0x00FFFF;  // yellow
+inline constexpr std::uint32_t kDefaultHotColour = 0xFFFF00;   // aqua ("Blue")
+inline constexpr std::uint32_t kDefaultLibColour = 0x00FF00;   // green
+
 // Options and current groups as the settings file stores them.
 struct OptionsRecord {
-  std::uint32_t ClipColour = 0xFFFF;   // yellow
-  std::uint32_t HotColour = 0xFFFF00;  // "Blue"
-  std::uint32_t LibColour = 0xFF00;    // green
+  std::uint32_t ClipColour = kDefaultClipColour;
+  std::uint32_t HotColour = kDefaultHotColour;
+  std::uint32_t LibColour = kDefaultLibColour;
   std::int16_t LibPage = 0;
   std::int16_t KeysOption = 2;  // 0 Shift+Ins, 1 Ctrl+V, 2 either
   std::int16_t ShowIcon = 1;

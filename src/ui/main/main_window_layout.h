@@ -2,6 +2,7 @@
 // The main window's controls: one row per control, in twips, relative to the container.
 #include <span>
 
+#include "core/app_state.h"
 #include "platform/forms/form.h"
 
 namespace kip {
@@ -10,12 +11,9 @@ namespace kip {
 inline constexpr int kMainClientWidthTwips = 9525;
 inline constexpr int kMainClientHeightTwips = 6405;
 
-// Back colours of the clip buttons before the options repaint them, and the red of the
-// keyboard cursor and the trash.
+// The red of the keyboard cursor and the trash. The clip buttons start in the default
+// colours of the options (core/app_state.h) until the options repaint them.
 inline constexpr platform::Colour kRed = 0x0000FF;
-inline constexpr platform::Colour kDefaultClipColour = 0x00FFFF;  // yellow
-inline constexpr platform::Colour kDefaultHotColour = 0xFFFF00;   // aqua ("Blue")
-inline constexpr platform::Colour kDefaultLibColour = 0x00FF00;   // green
 
 // The notice shown while new copies cannot be stored.
 inline constexpr const char* kFailureNoticeCaption = "New copies are not being saved";
