@@ -4,6 +4,7 @@
 
 #include "clipboard/paste_queue.h"
 #include "clipboard/restore.h"
+#include "core/clip_set.h"
 #include "store/title_record.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
@@ -81,7 +82,7 @@ void MainWindow::ctrlclips_Click(int index) {
   if (LastButton == 1) {
     if (Empty(button.caption())) return;
     form_.setMousePointer(platform::MousePointer::Hourglass);
-    QueuePaste(context_, "clip", index);
+    QueuePaste(context_, kKindClip, index);
     return;
   }
   LastButton = 1;
@@ -94,42 +95,33 @@ void MainWindow::ctrlclips_Click(int index) {
 }
 
 void MainWindow::altclips_Click(int index) {
-  state_.DragArmed = 0;
-  if (Empty(state_.HotTitles[index].Title) && LastButton == 1) return;
-  Control& button = control("altclips", index);
-  if (LastButton == 1) {
-    if (Empty(button.caption())) return;
-    form_.setMousePointer(platform::MousePointer::Hourglass);
-    QueuePaste(context_, "hot", index);
-    return;
-  }
-  LastButton = 1;
-  if (state_.PasteIntoViewer == 1) return;
-  state_.EditKind = 2;
-  state_.EditIndex = static_cast<std::int16_t>(index);
-  state_.EditPage = state_.viewer.HotPage;
-  state_.EditGroupName = store::FixedTitle(control("Hotpagename").text());
-  state_.SkipNextKeyUp = 1;
-  state_.PasteIntoViewer = 1;
-  MakeTopmost(windows_.showViewer());
+  groupedClipClick(ClipSet::Hotkey, "altclips", "Hotpagename", index);
 }
 
 void MainWindow::LibClips_Click(int index) {
+  groupedClipClick(ClipSet::Library, "LibClips", "PageName", index);
+}
+
+// A hotkey or library clip: the left button pastes it, the right one opens it in the viewer
+// with its group's number and name.
+void MainWindow::groupedClipClick(ClipSet set, const char* buttons, const char* nameBox,
+                                  int index) {
+  const ClipSetInfo& info = Describe(set);
   state_.DragArmed = 0;
-  if (Empty(state_.LibTitles[index].Title) && LastButton == 1) return;
-  Control& button = control("LibClips", index);
+  Control& button = control(buttons, index);
   if (LastButton == 1) {
-    if (Empty(button.caption())) return;
+    // Both the record and the button must hold a clip.
+    if (Empty(info.titles(state_)[index].Title) || Empty(button.caption())) return;
     form_.setMousePointer(platform::MousePointer::Hourglass);
-    QueuePaste(context_, "lib", index);
+    QueuePaste(context_, set == ClipSet::Hotkey ? kKindHot : kKindLib, index);
     return;
   }
   LastButton = 1;
   if (state_.PasteIntoViewer == 1) return;
-  state_.EditKind = 3;
+  state_.EditKind = static_cast<std::int16_t>(set);
   state_.EditIndex = static_cast<std::int16_t>(index);
-  state_.EditPage = state_.options.LibPage;
-  state_.EditGroupName = store::FixedTitle(control("PageName").text());
+  state_.EditPage = static_cast<std::int16_t>(info.currentGroup(state_));
+  state_.EditGroupName = store::FixedTitle(control(nameBox).text());
   state_.SkipNextKeyUp = 1;
   state_.PasteIntoViewer = 1;
   MakeTopmost(windows_.showViewer());

@@ -131,6 +131,9 @@ class MainWindow : public StartUpHost {
   platform::Colour cursorButtonColour(int index) const;
   void paintCursor();
   void clickButtonAtCursor();
+  // The click on a hotkey or library clip button, `buttons` the set's button array and
+  // `nameBox` its group's name box.
+  void groupedClipClick(ClipSet set, const char* buttons, const char* nameBox, int index);
 
   // Captions of one set's buttons from its title table.
   void showClipTitles();
