@@ -41,16 +41,21 @@ void ForEachCtrlKey(Each each, Between between) {
   each(MakeHookKey(kMaskCtrl, kMinus));
 }
 
-platform::HookKey AltLetter(int slot) {
-  return MakeHookKey(kMaskAlt, static_cast<std::uint16_t>(kKeyA + slot));
-}
-
 }  // namespace
+
+void WatchHotkey(Context& context, int slot, bool watched) {
+  const platform::HookKey key = MakeHookKey(kMaskAlt, static_cast<std::uint16_t>(kKeyA + slot));
+  if (watched) {
+    context.platform.hooks.AddKey(key);
+  } else {
+    context.platform.hooks.RemoveKey(key);
+  }
+}
 
 void WatchClipKeys(Context& context) {
   auto& hooks = context.platform.hooks;
   for (int i = 0; i < kHotSlots; ++i)
-    if (Connected(context.state, i)) hooks.AddKey(AltLetter(i));
+    if (Connected(context.state, i)) WatchHotkey(context, i, true);
   ForEachCtrlKey([&](platform::HookKey key) { hooks.AddKey(key); },
                  [&] { context.platform.timers.processPendingMessages(); });
 }
@@ -58,7 +63,7 @@ void WatchClipKeys(Context& context) {
 void UnwatchClipKeys(Context& context) {
   auto& hooks = context.platform.hooks;
   for (int i = 0; i < kHotSlots; ++i)
-    if (Connected(context.state, i)) hooks.RemoveKey(AltLetter(i));
+    if (Connected(context.state, i)) WatchHotkey(context, i, false);
   ForEachCtrlKey([&](platform::HookKey key) { hooks.RemoveKey(key); }, [] {});
 }
 
@@ -84,7 +89,7 @@ void WatchActivationKeys(Context& context) {
 
 void RenewHotkeys(Context& context) {
   // Every letter, connected or not: the group just left may have connected other letters.
-  for (int i = 0; i < kHotSlots; ++i) context.platform.hooks.RemoveKey(AltLetter(i));
+  for (int i = 0; i < kHotSlots; ++i) WatchHotkey(context, i, false);
   WatchActivationKeys(context);
   WatchClipKeys(context);
 }

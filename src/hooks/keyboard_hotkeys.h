@@ -12,6 +12,8 @@
 
 namespace kip {
 
+// Watches Alt+letter of hotkey slot `slot` (Alt+A for slot 0), or stops watching it.
+void WatchHotkey(Context& context, int slot, bool watched);
 // Watches Alt+letter for each connected hotkey clip, Ctrl+0..9 on both keyboards and
 // Ctrl+minus on both keyboards, letting pending messages run between the digit keys.
 void WatchClipKeys(Context& context);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/clip_sets.h"
+#include "hooks/keyboard_hotkeys.h"
 #include "store/delete_if_present.h"
 #include "store/file_names.h"
 #include "store/title_record.h"
@@ -89,21 +90,12 @@ const TitleRecord* MainWindow::sourceRecord(const Control& source) const {
   return nullptr;
 }
 
-void MainWindow::connectHotkey(int slot, bool connected) {
-  const auto key = platform::MakeHookKey(platform::kMaskAlt, static_cast<std::uint16_t>(65 + slot));
-  if (connected) {
-    platform_.hooks.AddKey(key);
-  } else {
-    platform_.hooks.RemoveKey(key);
-  }
-}
-
 // Shows a slot emptied by a move or the trash: record, button and check box.
 void MainWindow::emptyHotSlot(int slot) {
   state_.HotTitles[slot] = state_.BlankTitle;
   control("altclips", slot).setCaption("");
   control("HotCheck", slot).setValue(0);
-  connectHotkey(slot, false);
+  WatchHotkey(context_, slot, false);
 }
 
 void MainWindow::emptyLibSlot(int slot) {
@@ -125,7 +117,7 @@ void MainWindow::altclips_DragDrop(int target, Control& source) {
            DragCopies == 1);
   const bool connected = state_.HotTitles[target].Connected == 1;
   control("HotCheck", target).setValue(connected ? 1 : 0);
-  connectHotkey(target, connected);
+  WatchHotkey(context_, target, connected);
   control("altclips", target).setCaption(state_.HotTitles[target].Title);
   if (DragCopies == 1) return;
 
@@ -181,7 +173,7 @@ void MainWindow::HotCheck_MouseUp(int index) {
   }
   state_.HotTitles[index].Connected = static_cast<std::int16_t>(value == 1 ? 1 : 0);
   SaveHotTitles(state_, platform_.files);
-  connectHotkey(index, value == 1);
+  WatchHotkey(context_, index, value == 1);
 }
 
 }  // namespace kip

@@ -145,7 +145,6 @@ class MainWindow : public StartUpHost {
   // Drag and drop's building blocks.
   void emptyHotSlot(int slot);
   void emptyLibSlot(int slot);
-  void connectHotkey(int slot, bool connected);
   SlotRef sourceSlot(const platform::Control& source) const;
   const TitleRecord* sourceRecord(const platform::Control& source) const;
 
