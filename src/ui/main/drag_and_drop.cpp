@@ -2,16 +2,16 @@
 // moves a hotkey or library clip, the right button copies it; clipboard clips are always
 // copied) or onto the red trash, which erases. And the hotkey check boxes.
 //
-// Every drop writes the dropped clip's file (replaced atomically) and its title file before
-// the source slot is emptied, and deletes the source's file only after the emptied title
-// file is written: a crash at any moment leaves the clip where it was, where it was
-// dropped, or in both places, never lost and never half-written.
+// Every drop and erase changes the records, clip files and title files in one journalled
+// step (core/clip_filing.h): a crash at any moment leaves, after the next start, the drop
+// done whole or not at all, the clip never lost nor half-written and every title beside its
+// clip. The buttons are repainted from the records once the step is decided.
 #include <cmath>
+#include <optional>
 
+#include "core/clip_set.h"
 #include "core/clip_sets.h"
 #include "hooks/keyboard_hotkeys.h"
-#include "store/delete_if_present.h"
-#include "store/file_names.h"
 #include "store/title_record.h"
 #include "ui/main/main_window.h"
 
@@ -25,6 +25,20 @@ namespace {
 constexpr float kDragStartTwips = 20;
 
 bool Empty(const std::string& text) { return store::TrimmedTitle(text).empty(); }
+
+// The slot whose button was dragged, or nothing for a control that is no clip button.
+std::optional<SlotRef> SourceSlot(const Control& source) {
+  std::optional<ClipSet> set;
+  if (source.tag == "temp") {
+    set = ClipSet::Clipboard;
+  } else if (source.tag == "alt") {
+    set = ClipSet::Hotkey;
+  } else if (source.tag == "lib") {
+    set = ClipSet::Library;
+  }
+  if (!set || !IsSlotOf(*set, source.index())) return std::nullopt;
+  return SlotRef{*set, source.index()};
+}
 
 // The hourglass for the length of one drop handler, whatever way it ends.
 struct Hourglass {
@@ -75,90 +89,60 @@ void MainWindow::TrashLabel_MouseMove() { showTrash(false); }
 
 // --- Building blocks -----------------------------------------------------------------------
 
-SlotRef MainWindow::sourceSlot(const Control& source) const {
-  const ClipSet set = source.tag == "temp"  ? ClipSet::Clipboard
-                      : source.tag == "alt" ? ClipSet::Hotkey
-                                            : ClipSet::Library;
-  return {set, source.index()};
+// Shows a slot that received a clip: its caption and, for a hotkey slot, the connection its
+// record brought (check box and Alt+letter).
+void MainWindow::showFiled(SlotRef slot) {
+  const int i = slot.index;
+  if (slot.set == ClipSet::Hotkey) {
+    const bool connected = state_.HotTitles[i].Connected == 1;
+    control("HotCheck", i).setValue(connected ? 1 : 0);
+    WatchHotkey(context_, i, connected);
+    control("altclips", i).setCaption(state_.HotTitles[i].Title);
+  } else if (slot.set == ClipSet::Library) {
+    control("LibClips", i).setCaption(state_.LibTitles[i].Title);
+  }
 }
 
-const TitleRecord* MainWindow::sourceRecord(const Control& source) const {
-  const int s = source.index();
-  if (source.tag == "temp" && s >= 0 && s < kClipSlots) return &state_.ClipTitles[s];
-  if (source.tag == "alt" && s >= 0 && s < kHotSlots) return &state_.HotTitles[s];
-  if (source.tag == "lib" && s >= 0 && s < kLibSlots) return &state_.LibTitles[s];
-  return nullptr;
-}
-
-// Shows a slot emptied by a move or the trash: record, button and check box.
-void MainWindow::emptyHotSlot(int slot) {
-  state_.HotTitles[slot] = state_.BlankTitle;
-  control("altclips", slot).setCaption("");
-  control("HotCheck", slot).setValue(0);
-  WatchHotkey(context_, slot, false);
-}
-
-void MainWindow::emptyLibSlot(int slot) {
-  state_.LibTitles[slot] = state_.BlankTitle;
-  control("LibClips", slot).setCaption("");
+// Shows a slot emptied by a move or the trash (its record is blank already): button, and for
+// a hotkey slot check box and Alt+letter.
+void MainWindow::showEmptied(SlotRef slot) {
+  const int i = slot.index;
+  if (slot.set == ClipSet::Hotkey) {
+    control("altclips", i).setCaption("");
+    control("HotCheck", i).setValue(0);
+    WatchHotkey(context_, i, false);
+  } else if (slot.set == ClipSet::Library) {
+    control("LibClips", i).setCaption("");
+  }
 }
 
 // --- The drops -------------------------------------------------------------------------------
 
 void MainWindow::altclips_DragDrop(int target, Control& source) {
-  const TitleRecord* record = sourceRecord(source);
-  if (!record) return;
-  const int s = source.index();
-  if (source.tag == "alt" && s == target) return;
-  Hourglass hourglass(form_);
-  // Records, clip files and title files change in one journalled step: a kill at any
-  // moment leaves the drop done whole or not at all (core/clip_filing.h).
-  DropClip(state_, platform_.files, sourceSlot(source), {ClipSet::Hotkey, target},
-           DragCopies == 1);
-  const bool connected = state_.HotTitles[target].Connected == 1;
-  control("HotCheck", target).setValue(connected ? 1 : 0);
-  WatchHotkey(context_, target, connected);
-  control("altclips", target).setCaption(state_.HotTitles[target].Title);
-  if (DragCopies == 1) return;
-
-  if (source.tag == "alt") {
-    emptyHotSlot(s);
-  } else if (source.tag == "lib") {
-    emptyLibSlot(s);
-  }
+  dropOnto({ClipSet::Hotkey, target}, source);
 }
 
 void MainWindow::LibClips_DragDrop(int target, Control& source) {
-  const TitleRecord* record = sourceRecord(source);
-  if (!record) return;
-  const int s = source.index();
-  if (source.tag == "lib" && s == target) return;
-  Hourglass hourglass(form_);
-  // One journalled step, as above. A hotkey record keeps its Connected flag in the library,
-  // so it comes back connected.
-  DropClip(state_, platform_.files, sourceSlot(source), {ClipSet::Library, target},
-           DragCopies == 1);
-  control("LibClips", target).setCaption(state_.LibTitles[target].Title);
-  if (DragCopies == 1) return;
+  dropOnto({ClipSet::Library, target}, source);
+}
 
-  if (source.tag == "alt") {
-    emptyHotSlot(s);
-  } else if (source.tag == "lib") {
-    emptyLibSlot(s);
-  }
+// A hotkey record keeps its Connected flag in the library, so it comes back connected.
+void MainWindow::dropOnto(SlotRef to, Control& source) {
+  const std::optional<SlotRef> from = SourceSlot(source);
+  if (!from || *from == to) return;
+  Hourglass hourglass(form_);
+  DropClip(state_, platform_.files, *from, to, DragCopies == 1);
+  showFiled(to);
+  if (DragCopies != 1) showEmptied(*from);  // a clipboard clip is copied all the same
 }
 
 // The trash erases whatever button dragged it; clipboard clips are not erased.
 void MainWindow::TrashLabel_DragDrop(Control& source) {
-  if (!sourceRecord(source)) return;
+  const std::optional<SlotRef> slot = SourceSlot(source);
+  if (!slot || slot->set == ClipSet::Clipboard) return;
   Hourglass hourglass(form_);
-  if (source.tag == "temp") return;
-  EraseClip(state_, platform_.files, sourceSlot(source));
-  if (source.tag == "alt") {
-    emptyHotSlot(source.index());
-  } else if (source.tag == "lib") {
-    emptyLibSlot(source.index());
-  }
+  EraseClip(state_, platform_.files, *slot);
+  showEmptied(*slot);
 }
 
 // --- The check boxes --------------------------------------------------------------------------

@@ -143,10 +143,9 @@ class MainWindow : public StartUpHost {
   void showTrash(bool visible);
 
   // Drag and drop's building blocks.
-  void emptyHotSlot(int slot);
-  void emptyLibSlot(int slot);
-  SlotRef sourceSlot(const platform::Control& source) const;
-  const TitleRecord* sourceRecord(const platform::Control& source) const;
+  void dropOnto(SlotRef to, platform::Control& source);
+  void showFiled(SlotRef slot);
+  void showEmptied(SlotRef slot);
 
   // Group selection's building blocks.
   void openGroupList(bool library);
