@@ -130,5 +130,18 @@ TEST_F(GroupSelection, EnterInAnOpenListChoosesTheGroup) {
   EXPECT_EQ(state().options.LibPage, 0);  // the hidden library list chose nothing
 }
 
+TEST_F(GroupSelection, ChoosingAGroupLeavesTheOtherSelectorAsTheUserLeftIt) {
+  // The hotkey list open on another entry, and a hotkey group name typed but not committed.
+  Click(control("HotPageChange"));
+  control("HotPagelist").userSetListIndex(4);
+  control("Hotpagename").userSetText("Half typed");
+  Click(control("Pagebutton"));
+  ClickEntry(control("PageList"), 2);
+  EXPECT_EQ(state().options.LibPage, 2);
+  EXPECT_EQ(control("Hotpagename").text(), "Half typed");
+  EXPECT_EQ(control("HotPagelist").listIndex(), 4);
+  EXPECT_EQ(state().viewer.HotPage, 0);
+}
+
 }  // namespace
 }  // namespace kip

@@ -4,8 +4,8 @@
 // is swallowed), 0 none, 1 a name box, 2 a group list.
 #include <string>
 
+#include "core/clip_set.h"
 #include "core/clip_sets.h"
-#include "core/settings_file.h"
 #include "store/group_names.h"
 #include "store/title_record.h"
 #include "ui/main/main_window.h"
@@ -86,15 +86,13 @@ void MainWindow::chooseGroup(bool library) {
   if (entry < 0) return;  // never so: the lists always have a selection
   control(library ? "PageName" : "Hotpagename").setText(list.selectedItem());
   list.setVisible(false);
+  // Only this side is repainted: the other selector keeps a name typed in its box and the
+  // entry its open list has reached.
+  Describe(library ? ClipSet::Library : ClipSet::Hotkey)
+      .switchToGroup(state_, platform_.files, entry);
   if (library) {
-    state_.options.LibPage = static_cast<std::int16_t>(entry);
-    SaveSettings(state_, platform_.files);
-    LoadLibGroup(state_, platform_.files);
     showLibTitles();
   } else {
-    state_.viewer.HotPage = static_cast<std::int16_t>(entry);
-    SaveSettings(state_, platform_.files);
-    LoadHotGroup(state_, platform_.files);  // sets HotFilePrefix from HotPage
     showHotTitles();
     renewHotkeys();
   }
