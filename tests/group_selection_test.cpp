@@ -2,6 +2,9 @@
 // buttons, the lists, and the window's key-ups while they have the keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/file_system.h"
 #include "platform/virtual_keys.h"
 #include "store/group_names.h"
 #include "support/main_window_fixture.h"
@@ -22,6 +25,12 @@ class GroupSelection : public test::MainWindowTest {
   std::string savedName(const std::string& file, int group) {
     return Trim(folder.read(file).substr(50 * group, 50));
   }
+  // How many times `file` has been written whole since the program started.
+  long writesOf(const std::string& file) {
+    const auto& created = sim.files.createdFiles();
+    return std::count(created.begin(), created.end(),
+                      state().file(file) + platform::kReplacementSuffix);
+  }
 };
 
 TEST_F(GroupSelection, ChangeCommitsTheNameFillsAnEmptyOneAndSwallowsTheNextKeyUp) {
@@ -38,6 +47,38 @@ TEST_F(GroupSelection, ChangeCommitsTheNameFillsAnEmptyOneAndSwallowsTheNextKeyU
   // The key-up of the click is swallowed, then the list has the keyboard.
   Key(form(), kVkDown);
   EXPECT_EQ(edit().NameEditState, 2);
+}
+
+TEST_F(GroupSelection, ChangeWritesTheGroupNamesOnceWhetherClickedOrPressed) {
+  const struct {
+    const char* button;
+    const char* list;
+    const char* file;
+  } sides[] = {{"Pagebutton", "PageList", "KipPages.dat"},
+               {"HotPageChange", "HotPagelist", "HotPages.dat"}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.button);
+    // A mouse click raises MouseUp and Click; the list opens and the names are written once.
+    long writes = writesOf(side.file);
+    Click(control(side.button));
+    EXPECT_TRUE(control(side.list).visible());
+    EXPECT_EQ(writesOf(side.file), writes + 1);
+    ClickEntry(control(side.list), 0);
+    EXPECT_FALSE(control(side.list).visible());
+    // Space on the focused button raises Click alone: it opens the list as well, or gives
+    // the list that is open already the focus again.
+    for (const bool open : {false, true}) {
+      SCOPED_TRACE(open ? "list open" : "list hidden");
+      form().userMovedFocus(&control(side.button));
+      writes = writesOf(side.file);
+      control(side.button).click();
+      EXPECT_TRUE(control(side.list).visible());
+      EXPECT_TRUE(control(side.list).hasFocus());
+      EXPECT_EQ(edit().NameEditState, -1);
+      EXPECT_EQ(writesOf(side.file), writes + 1);
+    }
+    ClickEntry(control(side.list), 0);
+  }
 }
 
 TEST_F(GroupSelection, ChoosingAHotkeyGroupLoadsItsClipsAndHotkeysAndIsKept) {

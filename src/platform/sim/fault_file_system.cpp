@@ -98,7 +98,9 @@ std::unique_ptr<OutputFile> FaultFileSystem::create(const std::string& path) {
   change(path);
   if (!failingCreate_.empty() && path.find(failingCreate_) != std::string::npos)
     throw FileError(path, "cannot create (injected)");
-  return std::make_unique<FaultOutput>(*this, real_->create(path), path);
+  auto out = std::make_unique<FaultOutput>(*this, real_->create(path), path);
+  created_.push_back(path);
+  return out;
 }
 
 void FaultFileSystem::remove(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -41,6 +42,8 @@ class FaultFileSystem : public FileSystem {
   }
   // The changes made so far.
   std::uint64_t changes() const { return changes_; }
+  // Every file created so far, in order (a file replaced whole is created as "<path>.new").
+  const std::vector<std::string>& createdFiles() const { return created_; }
   void heal();
 
   bool exists(const std::string& path) override;
@@ -66,6 +69,7 @@ class FaultFileSystem : public FileSystem {
   bool killed_ = false;
   std::uint64_t killBudget_ = 0;
   std::uint64_t changes_ = 0;
+  std::vector<std::string> created_;
 };
 
 }  // namespace kip::platform::sim

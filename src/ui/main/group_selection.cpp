@@ -40,14 +40,16 @@ void MainWindow::hideGroupLists() {
   control("HotPagelist").setVisible(false);
 }
 
+// A mouse click's MouseUp has opened the list and given it the focus already; a click from
+// the keyboard (the button has the focus) comes without one.
 void MainWindow::Pagebutton_Click() {
   NameEditState = -1;
-  Pagebutton_MouseUp();
+  if (!control("PageList").hasFocus()) Pagebutton_MouseUp();
 }
 
 void MainWindow::HotPageChange_Click() {
   NameEditState = -1;
-  HotPageChange_MouseUp();
+  if (!control("HotPagelist").hasFocus()) HotPageChange_MouseUp();
 }
 
 void MainWindow::Pagebutton_MouseUp() { openGroupList(true); }
