@@ -207,5 +207,50 @@ TEST_F(DropFailures, AMoveCutAtAnyRenameLosesNothing) {
   }
 }
 
+// A drop or an erase whose writing fails at any change leaves the window showing the records
+// as they are: a step decided before the failure has changed them (the next step finishes
+// it), one that failed before it has not.
+TEST_F(DropFailures, AfterAFailureAtAnyChangeTheButtonsAndHotkeysShowTheRecords) {
+  const struct {
+    const char* name;
+    const char* from;
+    int fromIndex;
+    const char* to;
+    int toIndex;
+  } cases[] = {
+      {"hotkey C moved onto F", "altclips", 2, "altclips", 5},
+      {"hotkey C moved into the library", "altclips", 2, "LibClips", 4},
+      {"library clip moved onto hotkey A", "LibClips", 3, "altclips", 0},
+      {"hotkey C erased", "altclips", 2, "TrashLabel", 0},
+      {"library clip erased", "LibClips", 3, "TrashLabel", 0},
+  };
+  for (const auto& c : cases) {
+    for (std::uint64_t failing = 0;; ++failing) {
+      SCOPED_TRACE(std::string(c.name) + ", change " + std::to_string(failing) + " fails");
+      for (const auto& name : folder.files()) std::filesystem::remove(folder / name);
+      startProgram();
+      putHotClip(2, "letter C", /*connected=*/true);
+      putLibClip(3, "library four");
+      const std::size_t reported = sim.desktop.failures().size();
+
+      sim.files.failOnceAfter(failing);
+      ASSERT_TRUE(test::Drag(control(c.from, c.fromIndex), &control(c.to, c.toIndex)));
+      sim.files.heal();
+
+      for (int i = 0; i < kHotSlots; ++i) {
+        const TitleRecord& record = state().HotTitles[i];
+        EXPECT_EQ(Trim(control("altclips", i).caption()), Trim(record.Title)) << "hotkey " << i;
+        EXPECT_EQ(control("HotCheck", i).value(), record.Connected == 1 ? 1 : 0) << "hotkey " << i;
+        EXPECT_EQ(altWatched(i), record.Connected == 1) << "hotkey " << i;
+      }
+      for (int i = 0; i < kLibSlots; ++i) {
+        EXPECT_EQ(Trim(control("LibClips", i).caption()), Trim(state().LibTitles[i].Title))
+            << "library " << i;
+      }
+      if (sim.desktop.failures().size() == reported) break;  // no change failed: all done
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kip

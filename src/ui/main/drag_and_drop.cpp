@@ -89,9 +89,9 @@ void MainWindow::TrashLabel_MouseMove() { showTrash(false); }
 
 // --- Building blocks -----------------------------------------------------------------------
 
-// Shows a slot that received a clip: its caption and, for a hotkey slot, the connection its
-// record brought (check box and Alt+letter).
-void MainWindow::showFiled(SlotRef slot) {
+// Shows a slot as its record says: caption and, for a hotkey slot, the connection (check box
+// and Alt+letter). So a slot that received a clip shows the connection its record brought.
+void MainWindow::showSlot(SlotRef slot) {
   const int i = slot.index;
   if (slot.set == ClipSet::Hotkey) {
     const bool connected = state_.HotTitles[i].Connected == 1;
@@ -116,6 +116,18 @@ void MainWindow::showEmptied(SlotRef slot) {
   }
 }
 
+// A filing step that failed after it was decided has changed the records all the same (the
+// next step finishes its files), so the buttons and hotkeys must follow them; one that failed
+// before has changed nothing, and showing the records again is harmless. The failure goes on
+// to be reported.
+void MainWindow::showSlotsAfterFailure(std::initializer_list<SlotRef> slots) noexcept {
+  try {
+    for (const SlotRef& slot : slots) showSlot(slot);
+  } catch (...) {
+    // The filing's own failure is the one worth reporting.
+  }
+}
+
 // --- The drops -------------------------------------------------------------------------------
 
 void MainWindow::altclips_DragDrop(int target, Control& source) {
@@ -131,9 +143,14 @@ void MainWindow::dropOnto(SlotRef to, Control& source) {
   const std::optional<SlotRef> from = SourceSlot(source);
   if (!from || *from == to) return;
   Hourglass hourglass(form_);
-  DropClip(state_, platform_.files, *from, to, DragCopies == 1);
-  showFiled(to);
-  if (DragCopies != 1) showEmptied(*from);  // a clipboard clip is copied all the same
+  try {
+    DropClip(state_, platform_.files, *from, to, DragCopies == 1);
+  } catch (...) {
+    showSlotsAfterFailure({to, *from});
+    throw;
+  }
+  showSlot(to);
+  if (DragCopies != 1) showEmptied(*from);  // a clipboard source is copied even then
 }
 
 // The trash erases whatever button dragged it; clipboard clips are not erased.
@@ -141,7 +158,12 @@ void MainWindow::TrashLabel_DragDrop(Control& source) {
   const std::optional<SlotRef> slot = SourceSlot(source);
   if (!slot || slot->set == ClipSet::Clipboard) return;
   Hourglass hourglass(form_);
-  EraseClip(state_, platform_.files, *slot);
+  try {
+    EraseClip(state_, platform_.files, *slot);
+  } catch (...) {
+    showSlotsAfterFailure({*slot});
+    throw;
+  }
   showEmptied(*slot);
 }
 

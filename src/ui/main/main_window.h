@@ -9,6 +9,7 @@
 //   drag_and_drop.cpp    arming, dragging, the three drops, the trash, the check boxes
 //   group_selection.cpp  the group lists and name boxes
 //   window_keys.cpp      the window's own keys
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -144,8 +145,9 @@ class MainWindow : public StartUpHost {
 
   // Drag and drop's building blocks.
   void dropOnto(SlotRef to, platform::Control& source);
-  void showFiled(SlotRef slot);
+  void showSlot(SlotRef slot);
   void showEmptied(SlotRef slot);
+  void showSlotsAfterFailure(std::initializer_list<SlotRef> slots) noexcept;
 
   // Group selection's building blocks.
   void openGroupList(bool library);
