@@ -114,5 +114,24 @@ TEST_F(Dialogs, TheAboutBoxShowsTheVersionAndClosesOnEsc) {
   EXPECT_EQ(state().SkipNextKeyUp, 1);
 }
 
+// As the viewer's size menu (viewer_test.cpp): 100 %, 175 % and 200 %.
+TEST_F(Dialogs, TheAboutBoxIsCentredOnTheMainWindowAtEveryScaling) {
+  startWith([](platform::Form& f) { test::Click(f.control("OK")); });
+  window().move(1200, 720);
+  for (const int dpi : {96, 168, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    sim.desktop.setScreen(2560, 1440, dpi);
+    int shown = 0;
+    onModal([&](SimWindow& w) {
+      ++shown;
+      EXPECT_EQ(w.leftTwips(), 1200 + (window().outerWidthTwips() - w.outerWidthTwips()) / 2);
+      EXPECT_EQ(w.topTwips(), 720 + (window().outerHeightTwips() - w.outerHeightTwips()) / 2);
+      w.close();
+    });
+    test::Click(control("aboutbtn"));
+    EXPECT_EQ(shown, 1);
+  }
+}
+
 }  // namespace
 }  // namespace kip

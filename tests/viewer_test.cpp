@@ -265,6 +265,28 @@ TEST_F(Viewer, SizeMenuPlacesItOverTheMainWindow) {
   EXPECT_EQ(viewerWindow().topTwips(), 450 + (mh - 3900) / 2);
 }
 
+// At 175 % and 200 % a pixel is no whole number of twips (8.57, 7.5): the main window's place
+// comes from its own twips, not from its pixels times the screen's rounded twips per pixel.
+// The main window lies on whole pixels at each scaling (its left and top are multiples of 60).
+TEST_F(Viewer, SizeMenuPlacesItOverTheMainWindowAtEveryScaling) {
+  openHot(0);
+  for (const int dpi : {96, 168, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    sim.desktop.setScreen(2560, 1440, dpi);
+    window().move(1200, 720);
+    const int mw = window().outerWidthTwips(), mh = window().outerHeightTwips();
+    test::Click(view("Default"));
+    EXPECT_EQ(viewerWindow().leftTwips(), 1200 + 4900);
+    EXPECT_EQ(viewerWindow().topTwips(), 720);
+    EXPECT_EQ(viewerWindow().outerWidthTwips(), mw - 4900);
+    EXPECT_EQ(viewerWindow().outerHeightTwips(), mh);
+    test::Click(view("Wide"));
+    EXPECT_EQ(viewerWindow().leftTwips(), 1200 + 120);
+    EXPECT_EQ(viewerWindow().outerWidthTwips(), mw - 240);
+    EXPECT_EQ(viewerWindow().topTwips(), 720 + (mh - 3900) / 2);
+  }
+}
+
 TEST_F(Viewer, WordWrapKeepsTheTypedTextForTheRunButNotAfterARestart) {
   putHot(3, "Wrap");
   openHot(3);

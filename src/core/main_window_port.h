@@ -3,6 +3,7 @@
 // implements it; the procedures never reach into its controls.
 #include <string>
 
+#include "platform/top_level_window.h"
 #include "platform/types.h"
 
 namespace kip {
@@ -12,6 +13,8 @@ class MainWindowPort {
   virtual ~MainWindowPort() = default;
 
   virtual platform::WindowHandle handle() = 0;
+  // The main window once it is made, for placing other windows beside it; or nullptr.
+  virtual platform::TopLevelWindow* window() { return nullptr; }
   // Minimises the main window, which gives the focus back to the previous application.
   virtual void minimise() = 0;
   // Window state normal, show, repaint: how activation brings the window up.

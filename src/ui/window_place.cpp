@@ -2,11 +2,14 @@
 
 namespace kip {
 
-TwipPlace PlaceOf(Context& context, platform::WindowHandle window) {
-  const platform::Rect r = context.platform.windows.windowRect(window);
-  const int tx = context.platform.screen.twipsPerPixelX();
-  const int ty = context.platform.screen.twipsPerPixelY();
-  return {r.left * tx, r.top * ty, r.width() * tx, r.height() * ty};
+TwipPlace PlaceOf(const platform::TopLevelWindow& window) {
+  return {window.leftTwips(), window.topTwips(), window.outerWidthTwips(),
+          window.outerHeightTwips()};
+}
+
+TwipPlace MainWindowPlace(Context& context) {
+  const platform::TopLevelWindow* main = context.main.window();
+  return main ? PlaceOf(*main) : TwipPlace{};
 }
 
 }  // namespace kip

@@ -1,7 +1,7 @@
 #pragma once
 // Where a window of the program is, in twips, for placing another window relative to it.
 #include "core/context.h"
-#include "platform/types.h"
+#include "platform/top_level_window.h"
 
 namespace kip {
 
@@ -12,12 +12,12 @@ struct TwipPlace {
   int height = 0;
 };
 
-// The outer rectangle of `window` (one of the program's own), in twips.
-TwipPlace PlaceOf(Context& context, platform::WindowHandle window);
+// The outer rectangle of `window` (one of the program's own), in twips, as the window
+// converts its pixels at its own DPI: the screen's whole twips per pixel are 7 at 200 % (really
+// 7.5) and 8 at 175 % (really 8.57), which would misplace what is put beside it.
+TwipPlace PlaceOf(const platform::TopLevelWindow& window);
 
-// The main window's outer rectangle, in twips.
-inline TwipPlace MainWindowPlace(Context& context) {
-  return PlaceOf(context, context.main.handle());
-}
+// The main window's outer rectangle, in twips (all zero before it is made).
+TwipPlace MainWindowPlace(Context& context);
 
 }  // namespace kip

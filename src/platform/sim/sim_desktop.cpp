@@ -109,8 +109,10 @@ void SimDesktop::showNormal(WindowHandle window) {
 Rect SimDesktop::windowRect(WindowHandle window) {
   if (auto own = own_.find(window); own != own_.end()) {
     const SimWindow& w = *own->second;
-    return {w.leftTwips() / 15, w.topTwips() / 15, (w.leftTwips() + w.outerWidthTwips()) / 15,
-            (w.topTwips() + w.outerHeightTwips()) / 15};
+    const auto pixels = [this](int twips) { return TwipsToPixels(twips, dpi_); };
+    return {pixels(w.leftTwips()), pixels(w.topTwips()),
+            pixels(w.leftTwips() + w.outerWidthTwips()),
+            pixels(w.topTwips() + w.outerHeightTwips())};
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A simulated desktop: top-level windows (other programs' and the program's own), the
 // foreground, the screen, keystrokes, timers on a virtual clock, and the process.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/twips.h"
 #include "platform/keystrokes.h"
 #include "platform/process.h"
 #include "platform/timers.h"
@@ -131,11 +133,18 @@ class SimDesktop : public Windows,
   void beep() override { ++beeps_; }
   int beeps() const { return beeps_; }
 
-  // Screen: 1024 x 768 pixels at 15 twips per pixel.
-  int widthTwips() override { return 1024 * 15; }
-  int heightTwips() override { return 768 * 15; }
-  int twipsPerPixelX() override { return 15; }
-  int twipsPerPixelY() override { return 15; }
+  // Screen: 1024 x 768 pixels at 96 dots per inch (15 twips per pixel) unless a test sets
+  // another. As on the real system, the screen tells its twips per pixel as a whole number
+  // (7 at 192 dpi, really 7.5), while a window's pixels are its twips at the exact scaling.
+  void setScreen(int widthPixels, int heightPixels, int dotsPerInch) {
+    screenWidth_ = widthPixels;
+    screenHeight_ = heightPixels;
+    dpi_ = dotsPerInch;
+  }
+  int widthTwips() override { return screenWidth_ * twipsPerPixelX(); }
+  int heightTwips() override { return screenHeight_ * twipsPerPixelY(); }
+  int twipsPerPixelX() override { return std::max(1, kTwipsPerInch / dpi_); }
+  int twipsPerPixelY() override { return twipsPerPixelX(); }
 
   // Keystrokes: recorded, with the foreground window that received them.
   // The synthesised keystroke passes through the hooks like a typed one.
@@ -195,6 +204,7 @@ class SimDesktop : public Windows,
   std::vector<std::shared_ptr<TimerSlot>> timers_;
   std::int64_t now_ = 0;
   int beeps_ = 0;
+  int screenWidth_ = 1024, screenHeight_ = 768, dpi_ = 96;
   std::vector<WindowHandle> topmost_;
   std::string folder_;
   std::string helpFile_;

@@ -41,6 +41,7 @@ class MainWindow : public StartUpHost {
 
   // MainWindowPort
   platform::WindowHandle handle() override;
+  platform::TopLevelWindow* window() override { return window_.get(); }
   void minimise() override;
   void bringUp() override;
   void clipTitlesChanged() override;
@@ -61,7 +62,6 @@ class MainWindow : public StartUpHost {
   platform::Control& control(const std::string& name, int index = -1) {
     return form_.control(name, index);
   }
-  platform::TopLevelWindow* window() { return window_.get(); }
   platform::Timer& Timer1() { return *timer1_; }
   platform::Timer& Hotkeytimer() { return *hotkeyTimer_; }
 

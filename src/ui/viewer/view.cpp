@@ -405,8 +405,7 @@ void View::closeWindow() {
 
 void View::rememberPlace() {
   if (!window_ || window_->outerWidthTwips() <= 0) return;
-  place_ = TwipPlace{window_->leftTwips(), window_->topTwips(), window_->outerWidthTwips(),
-                     window_->outerHeightTwips()};
+  place_ = PlaceOf(*window_);
 }
 
 void View::Form_Unload() {
@@ -443,7 +442,7 @@ void View::insertText(const std::string& ansi) {
 }
 
 void View::tell(const std::string& message) {
-  if (window_) dialogs_.showNotice(window_->handle(), PlaceOf(context_, window_->handle()), message);
+  if (window_) dialogs_.showNotice(window_->handle(), PlaceOf(*window_), message);
 }
 
 }  // namespace kip
