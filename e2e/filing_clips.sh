@@ -3,7 +3,7 @@
 # slot is copied there; the left button moves a hotkey clip, the right button copies it; the
 # trash erases one. Ticking a slot's box connects Alt+letter, which then pastes in notepad;
 # switching the hotkey group takes the letter away again. A group renamed in its name box
-# keeps its name across a restart.
+# keeps its name across a restart. And first, the Help button opens the guide's window.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/clips.sh"
 source "$(dirname "$0")/lib/main_window.sh"
@@ -19,6 +19,15 @@ hot="$folder/KipHot0.dat"
 start_kipstash_and_wait "$folder"
 bring_up_kipstash
 clip_bytes=$(hex_of "$folder/Kiptemp.0")
+
+# Help: the button sends F1 to the main window, which opens the guide in a window of its own.
+help_caption="Kipstash Help"
+click_control 1 $(Helpbutton_rect)
+driver wait-window "$help_caption" 10 >/dev/null || fail "Help did not open the help window"
+echo "ok: the help window opened"
+driver post-close "$help_caption" >/dev/null || fail "cannot close the help window"
+driver wait-gone "$help_caption" 10 >/dev/null || fail "the help window did not close"
+bring_up_kipstash
 
 # A clipboard clip, left-dragged onto slot C: copied (clipboard clips always are).
 drag_control 1 $(ctrlclips_rect 0) $(altclips_rect 2)

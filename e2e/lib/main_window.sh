@@ -19,6 +19,7 @@ HotCheck_rect() { echo "$((3660 + 3480)) $((90 + 240 * ($1 + 1))) 175 255"; }
 TrashLabel0_rect() { echo "$((60 + 120)) $((90 + 420)) 3252 288"; }
 HotPageChange_rect() { echo "$((3660 + 2670)) $((90 + 5850)) 1005 285"; }
 Hotpagename_rect() { echo "$((3660 + 150)) $((90 + 5850)) 2445 285"; }
+Helpbutton_rect() { echo "$((7590 + 150)) $((90 + 900)) 1515 315"; }
 
 # click_control BUTTON LEFT TOP WIDTH HEIGHT (xdotool's button: 1 left, 3 right)
 click_control() {
