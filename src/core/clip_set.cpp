@@ -12,7 +12,6 @@ namespace {
 
 const ClipSetInfo kClipboard{
     .set = ClipSet::Clipboard,
-    .kindWord = "clip",
     .slots = kClipSlots,
     .grouped = false,
     .groups = 1,
@@ -26,7 +25,6 @@ const ClipSetInfo kClipboard{
 
 const ClipSetInfo kHotkey{
     .set = ClipSet::Hotkey,
-    .kindWord = "hot",
     .slots = kHotSlots,
     .grouped = true,
     .groups = kHotGroups,
@@ -45,7 +43,6 @@ const ClipSetInfo kHotkey{
 
 const ClipSetInfo kLibrary{
     .set = ClipSet::Library,
-    .kindWord = "lib",
     .slots = kLibSlots,
     .grouped = true,
     .groups = kLibGroups,

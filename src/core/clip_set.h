@@ -23,7 +23,6 @@ enum class EditedTextSave {
 
 struct ClipSetInfo {
   ClipSet set;
-  std::string_view kindWord;  // what RestoreClip takes: "clip", "hot", "lib"
   int slots;
   bool grouped;  // hotkey and library clips belong to a numbered group
   int groups;    // 1 for the clipboard clips

@@ -1,6 +1,7 @@
 #pragma once
 // A user's gestures on a form's controls, raised in the order the real system raises them.
 #include "platform/forms/form.h"
+#include "platform/virtual_keys.h"
 
 namespace kip::test {
 
@@ -50,7 +51,9 @@ inline void ClickEntry(Control& list, int entry) {
 // characters, KeyUp.
 inline void Key(platform::Form& form, int keyCode, int shift = 0) {
   form.keyDown(keyCode, shift);
-  if (keyCode == 13 || keyCode == 27 || (keyCode >= '0' && keyCode <= 'Z')) form.keyPress(keyCode);
+  if (keyCode == platform::kVkReturn || keyCode == platform::kVkEscape ||
+      (keyCode >= '0' && keyCode <= 'Z'))
+    form.keyPress(keyCode);
   form.keyUp(keyCode, shift);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/about.h"
 
 #include "core/failure_report.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/window_place.h"
 
@@ -48,7 +49,7 @@ void About::show() {
 }
 
 void About::Form_KeyPress(int& keyAscii) {
-  if (keyAscii != 27) return;
+  if (keyAscii != platform::kVkEscape) return;  // Esc, as a character
   keyAscii = 0;
   OK_Click();
 }

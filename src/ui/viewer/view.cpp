@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/process.h"
 #include "platform/utf8.h"
+#include "platform/virtual_keys.h"
 #include "store/title_record.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/dialogs.h"
@@ -340,7 +341,8 @@ void View::Wide_Click() {
 }
 
 void View::Form_KeyPress(int& keyAscii) {
-  if ((keyAscii == 13 && TitleHasFocus == 1) || keyAscii == 27) {
+  // Enter and Esc arrive as characters with the numbers of their key codes.
+  if ((keyAscii == platform::kVkReturn && TitleHasFocus == 1) || keyAscii == platform::kVkEscape) {
     keyAscii = 0;
     OKbtn_Click();
   }
