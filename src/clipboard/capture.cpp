@@ -6,6 +6,7 @@
 #include "clipboard/paste_queue.h"
 #include "core/failure_notice.h"
 #include "core/file_steps.h"
+#include "core/marker.h"
 #include "store/file_names.h"
 #include "store/title_record.h"
 
@@ -108,10 +109,7 @@ void StampStoredContent(Context& context, std::uint32_t sequence) {
             outcome->result = StampResult::Changed;
             return;
           }
-          const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-          if (marker == 0 || clipboard.setBytes(marker, {bytes, data.size()}) !=
-                                 platform::SetDataResult::Ok)
-            return;
+          if (!PlaceMarker(clipboard, marker, data)) return;
           outcome->sequence = clipboard.sequenceNumber();
           outcome->result = StampResult::Stamped;
         } catch (...) {

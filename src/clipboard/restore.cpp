@@ -8,6 +8,7 @@
 #include "clipboard/clipboard_reading.h"
 #include "clipboard/paste_queue.h"
 #include "core/failure_report.h"
+#include "core/marker.h"
 #include "store/clip_file.h"
 #include "store/file_names.h"
 
@@ -93,10 +94,7 @@ RestoreOutcome PutOnClipboard(platform::Clipboard& clipboard, platform::FileSyst
       PlaceEntries(clipboard, reader, outcome);
     }
     // Always: unmarked, the restored content would come back as a new clip.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(markerData.data());
-    if (marker == 0 || clipboard.setBytes(marker, {bytes, markerData.size()}) !=
-                           platform::SetDataResult::Ok)
-      outcome.refused.push_back(marker);
+    if (!PlaceMarker(clipboard, marker, markerData)) outcome.refused.push_back(marker);
   } catch (const std::exception& e) {
     outcome.failure = e.what();
   } catch (...) {
