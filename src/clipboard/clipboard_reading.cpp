@@ -19,11 +19,6 @@ struct HeldFormat {
   std::vector<std::uint8_t> bytes;
 };
 
-bool IsTextFormat(platform::ClipFormat format) {
-  return format == platform::kFormatText || format == platform::kFormatOemText ||
-         format == platform::kFormatUnicodeText;
-}
-
 }  // namespace
 
 std::string MakeTitle(std::string_view text) {
@@ -99,7 +94,7 @@ CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSyste
       const std::string name = clipboard.formatName(format);
       clipboard.getData(format, [&](std::span<const std::uint8_t> data) {
         try {
-          if (IsTextFormat(format) && !outcome.title)
+          if (platform::IsTextFormat(format) && !outcome.title)
             outcome.title = TitleOfText(clipboard, format, data);
           read.push_back(format);
           if (!streaming && heldBytes + data.size() > kMemoryBound) {

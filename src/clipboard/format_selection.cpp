@@ -11,11 +11,8 @@ using platform::ClipFormat;
 enum class Group { None, Text, Picture, Metafile };
 
 Group GroupOf(ClipFormat format) {
+  if (platform::IsTextFormat(format)) return Group::Text;
   switch (format) {
-    case platform::kFormatText:
-    case platform::kFormatOemText:
-    case platform::kFormatUnicodeText:
-      return Group::Text;
     case platform::kFormatDib:
     case platform::kFormatDibV5:
       return Group::Picture;

@@ -30,6 +30,11 @@ inline constexpr ClipFormat kFormatDspEnhMetafile = 0x8E;
 inline constexpr ClipFormat kFormatGdiObjFirst = 0x300;
 inline constexpr ClipFormat kFormatGdiObjLast = 0x3FF;
 
+// The three text formats: plain (ANSI), OEM and Unicode text.
+inline constexpr bool IsTextFormat(ClipFormat format) {
+  return format == kFormatText || format == kFormatOemText || format == kFormatUnicodeText;
+}
+
 struct Rect {
   std::int32_t left = 0;
   std::int32_t top = 0;

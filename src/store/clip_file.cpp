@@ -163,9 +163,7 @@ ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path) 
   }
   ClipEntry entry;
   while (reader.next(entry)) {
-    const bool isText = entry.format == platform::kFormatText ||
-                        entry.format == platform::kFormatOemText ||
-                        entry.format == platform::kFormatUnicodeText;
+    const bool isText = platform::IsTextFormat(entry.format);
     if (isText && !view.hasText) {
       view.textFormat = entry.format;
       view.text.resize(entry.size);
