@@ -1,6 +1,5 @@
 #include "clipboard/restore.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -81,15 +80,9 @@ RestoreOutcome PutOnClipboard(platform::Clipboard& clipboard, platform::FileSyst
     outcome.opened = true;
     if (!ownerHung) clipboard.empty();
     if (reader.layout() == store::ClipLayout::TextOnly) {
-      const std::string& text = *(outcome.text = reader.text());
-      // Plain text on the clipboard ends in a zero.
-      const auto placed = clipboard.setData(platform::kFormatText, text.size() + 1,
-                                            [&](std::span<std::uint8_t> block) {
-                                              std::copy(text.begin(), text.end(), block.begin());
-                                              block[text.size()] = 0;
-                                              return true;
-                                            });
-      if (placed != platform::SetDataResult::Ok) outcome.refused.push_back(platform::kFormatText);
+      outcome.text = reader.text();
+      if (clipboard.setPlainText(*outcome.text) != platform::SetDataResult::Ok)
+        outcome.refused.push_back(platform::kFormatText);
     } else {
       PlaceEntries(clipboard, reader, outcome);
     }

@@ -1,7 +1,5 @@
 #include "clipboard/save_viewed_clip.h"
 
-#include <algorithm>
-
 #include "core/clip_set.h"
 #include "core/failure_report.h"
 #include "store/clip_file.h"
@@ -17,13 +15,7 @@ SaveOutcome PutTextOnClipboard(Context& context, const std::string& text) {
   platform::ClipboardOpen open(clipboard, context.main.handle());
   if (!open.isOpen()) return SaveOutcome::ClipboardBusy;
   if (!clipboard.empty()) return SaveOutcome::ClipboardBusy;
-  const auto placed = clipboard.setData(platform::kFormatText, text.size() + 1,
-                                        [&](std::span<std::uint8_t> block) {
-                                          std::copy(text.begin(), text.end(), block.begin());
-                                          block[text.size()] = 0;  // plain text ends in a zero
-                                          return true;
-                                        });
-  if (placed != platform::SetDataResult::Ok) {
+  if (clipboard.setPlainText(text) != platform::SetDataResult::Ok) {
     context.platform.process.reportFailure("saving an edited clip: the clipboard refused its text");
     return SaveOutcome::Failed;
   }

@@ -11,4 +11,12 @@ SetDataResult Clipboard::setBytes(ClipFormat format, std::span<const std::uint8_
   });
 }
 
+SetDataResult Clipboard::setPlainText(std::string_view text) {
+  return setData(kFormatText, text.size() + 1, [&](std::span<std::uint8_t> block) {
+    if (!text.empty()) std::memcpy(block.data(), text.data(), text.size());
+    block[text.size()] = 0;
+    return true;
+  });
+}
+
 }  // namespace kip::platform

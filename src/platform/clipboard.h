@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/types.h"
 
@@ -63,6 +64,9 @@ class Clipboard {
 
   // Convenience over setData for bytes already in memory.
   SetDataResult setBytes(ClipFormat format, std::span<const std::uint8_t> bytes);
+  // Places `text` as plain text (format 1), which on the clipboard ends in a zero; the
+  // clipboard must be open, and what it holds is not emptied.
+  SetDataResult setPlainText(std::string_view text);
 
   // A number that changes whenever the clipboard's content changes; works whether or not
   // the clipboard is open, and costs no more than a counter read.

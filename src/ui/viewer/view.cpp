@@ -278,11 +278,12 @@ bool View::copySelection() {
   if (!open.isOpen() || !clipboard.empty()) return false;
   // Plain text when the code page holds it; otherwise Unicode text, from which the system
   // gives plain text to the programs that ask for it.
-  const auto ansi = context_.platform.codePage.fromUtf8(selected);
-  const std::string bytes = ansi ? *ansi + '\0' : platform::Utf8ToUtf16Le(selected) + '\0' + '\0';
-  const auto format = ansi ? platform::kFormatText : platform::kFormatUnicodeText;
-  return clipboard.setBytes(format, {reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                     bytes.size()}) == platform::SetDataResult::Ok;
+  if (const auto ansi = context_.platform.codePage.fromUtf8(selected))
+    return clipboard.setPlainText(*ansi) == platform::SetDataResult::Ok;
+  const std::string bytes = platform::Utf8ToUtf16Le(selected) + '\0' + '\0';
+  return clipboard.setBytes(platform::kFormatUnicodeText,
+                            {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}) ==
+         platform::SetDataResult::Ok;
 }
 
 void View::Copy_Click() {
