@@ -30,10 +30,12 @@ void FileSystem::replaceAtomically(const std::string& path,
 void FileSystem::copy(const std::string& from, const std::string& to) {
   auto in = openRead(from);
   if (!in) throw FileError(from, "cannot copy a missing file");
-  replaceAtomically(to, [&](OutputFile& out) {
-    std::vector<std::uint8_t> buffer(1 << 16);
-    for (std::size_t got; (got = in->read(buffer)) > 0;) out.write({buffer.data(), got});
-  });
+  replaceAtomically(to, [&](OutputFile& out) { CopyBytes(*in, out); });
+}
+
+void CopyBytes(InputFile& in, OutputFile& out) {
+  std::vector<std::uint8_t> buffer(1 << 16);
+  for (std::size_t got; (got = in.read(buffer)) > 0;) out.write({buffer.data(), got});
 }
 
 std::string FileSystem::readAll(const std::string& path) {

@@ -75,6 +75,9 @@ class FileSystem {
   std::string readAll(const std::string& path);
 };
 
+// Copies what remains of `in` to `out`.
+void CopyBytes(InputFile& in, OutputFile& out);
+
 // The suffix of the temporary file that replaceAtomically writes beside its target.
 inline constexpr const char* kReplacementSuffix = ".new";
 

@@ -107,10 +107,7 @@ void FileStep::copyFile(const std::string& from, const std::string& to) {
   const std::string staged = to + platform::kReplacementSuffix;
   staged_.push_back(staged);
   auto out = files_.create(path(staged));
-  if (auto in = files_.openRead(path(from))) {
-    std::vector<std::uint8_t> buffer(1 << 16);
-    for (std::size_t got; (got = in->read(buffer)) > 0;) out->write({buffer.data(), got});
-  }
+  if (auto in = files_.openRead(path(from))) platform::CopyBytes(*in, *out);
   out->commit();
   operations_.push_back({StepOperation::Kind::Move, staged, to});
 }
