@@ -10,9 +10,12 @@
 
 namespace kip::platform::sim {
 
-struct SimPlatform {
+// Over any file system: the tests' (the machine's disk, with faults on demand) or one in
+// memory (the fuzz harnesses).
+template <typename Files>
+struct BasicSimPlatform {
   SimClipboard clipboard;
-  FaultFileSystem files;
+  Files files;
   SimDesktop desktop;
   SimHooks hooks;
   SimBackground background;
@@ -20,10 +23,12 @@ struct SimPlatform {
   Platform platform{clipboard, files,   desktop, desktop, desktop,
                     desktop,   desktop, desktop, hooks,   background,
                     codePage};
-  SimPlatform() {
+  BasicSimPlatform() {
     desktop.setHooks(&hooks);
     hooks.setScreen(&desktop);
   }
 };
+
+using SimPlatform = BasicSimPlatform<FaultFileSystem>;
 
 }  // namespace kip::platform::sim
