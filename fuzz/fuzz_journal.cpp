@@ -1,5 +1,6 @@
 // The step journal over arbitrary bytes: what decodes encodes back to the same bytes, and a
-// pending step of any content is finished (or refused) over a folder without harm.
+// pending step of any content is finished (or refused) over a folder without a failure and
+// without harm.
 #include <cstdint>
 
 #include "platform/sim/memory_file_system.h"
@@ -22,11 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out->write({data, size});
     out->commit();
   }
-  try {
-    store::FinishPendingStep(files, "/k/");
-  } catch (const platform::FileError&) {
-    // A move of a file the journal names but that is missing: reported by the caller.
-  }
+  // Never throws: every operation skips a file that is missing.
+  store::FinishPendingStep(files, "/k/");
   for (const auto& [path, bytes] : files.files())
     if (path.compare(0, 3, "/k/") != 0) __builtin_trap();  // nothing outside the folder
   return 0;

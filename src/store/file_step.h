@@ -79,10 +79,6 @@ class FileStep {
   // Runs the operations and deletes the journal. A failure leaves the journal for the next
   // step or the next start to finish.
   void carryOut();
-  void run() {
-    decide();
-    carryOut();
-  }
   platform::FileSystem& files() { return files_; }
 
  private:
@@ -97,8 +93,8 @@ class FileStep {
 
 // Finishes the step a kill or a failure interrupted, if any. Returns what it did, for the
 // failure log: empty when there was nothing to finish. A journal that cannot be read (it is
-// written atomically, so only a damaged disk or a foreign hand makes one) is removed with
-// the files it would have staged and reported.
+// written atomically, so only a damaged disk or a foreign hand makes one) is removed and
+// reported; the files staged for its step stay until the start-up's repair removes them.
 std::string FinishPendingStep(platform::FileSystem& files, const std::string& appPath);
 
 // Runs the operations of a decided step; each may already have run. Used by carryOut and
