@@ -178,9 +178,11 @@ Outcome RunKilled(const test::TempFolder& base, const Step& step, long kill,
     EXPECT_EQ(onDisk.count, run.state().ClipCount);
     for (int i = 0; i < onDisk.count && i < 9; ++i)
       EXPECT_EQ(onDisk.clipTitles[i], run.state().ClipTitles[i].Title) << "slot " << i;
-    EXPECT_EQ(onDisk.hotTitles.size(), 23u);
-    for (int i = 0; i < 23; ++i) EXPECT_EQ(onDisk.hotTitles[i], run.state().HotTitles[i].Title);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(onDisk.libTitles[i], run.state().LibTitles[i].Title);
+    EXPECT_EQ(onDisk.hotTitles.size(), static_cast<std::size_t>(kHotSlots));
+    for (int i = 0; i < kHotSlots; ++i)
+      EXPECT_EQ(onDisk.hotTitles[i], run.state().HotTitles[i].Title);
+    for (int i = 0; i < kLibSlots; ++i)
+      EXPECT_EQ(onDisk.libTitles[i], run.state().LibTitles[i].Title);
   }
   run.program.reset();
   run.sim.files.heal();
@@ -213,6 +215,11 @@ void Capture(Machine& t) {
   t.sim.desktop.advance(1000);
 }
 
+// A clip dropped from one slot onto another, kept in its slot (copied) or not (moved).
+Step Drop(SlotRef from, SlotRef to, bool copy) {
+  return [=](Machine& t) { DropClip(t.state(), t.sim.files, from, to, copy); };
+}
+
 const Case kCases[] = {
     {"capture into a free slot", 3, Capture, true},
     {"capture of a tenth clip, which rotates the slots", 9, Capture, true},
@@ -226,23 +233,11 @@ const Case kCases[] = {
      [](Machine& t) { ClearClipboardClips(t.context()); },
      false},
     {"clipboard clip copied onto a hotkey slot", 4,
-     [](Machine& t) {
-       DropClip(t.state(), t.sim.files, {ClipSet::Clipboard, 2}, {ClipSet::Hotkey, 5},
-                true);
-     },
-     false},
+     Drop({ClipSet::Clipboard, 2}, {ClipSet::Hotkey, 5}, true), false},
     {"hotkey clip moved onto another hotkey slot", 4,
-     [](Machine& t) {
-       DropClip(t.state(), t.sim.files, {ClipSet::Hotkey, 1}, {ClipSet::Hotkey, 5},
-                false);
-     },
-     false},
+     Drop({ClipSet::Hotkey, 1}, {ClipSet::Hotkey, 5}, false), false},
     {"hotkey clip moved into the library", 4,
-     [](Machine& t) {
-       DropClip(t.state(), t.sim.files, {ClipSet::Hotkey, 1}, {ClipSet::Library, 3},
-                false);
-     },
-     false},
+     Drop({ClipSet::Hotkey, 1}, {ClipSet::Library, 3}, false), false},
     {"library clip erased", 4,
      [](Machine& t) {
        EraseClip(t.state(), t.sim.files, {ClipSet::Library, 3});
@@ -323,7 +318,7 @@ TEST(CrashSafety, AMigrationKilledAtAnyChangeIsResumedByTheNextStart) {
     run.sim.files.heal();
     run.start();
     EXPECT_EQ(run.folder.read(names::kSettings).size(), kSettingsFileSize);
-    EXPECT_EQ(run.folder.read(names::HotTitles(0)), std::string(kHotSlots * 64, 'T'));
+    EXPECT_EQ(run.folder.read(names::HotTitles(0)), std::string(kHotSlots * store::kTitleRecordSize, 'T'));
     for (int n = 0; n < kHotSlots; ++n) {
       EXPECT_FALSE(run.folder.exists(names::OldPermClip(n))) << n;
       if (n % 5 != 0) {
