@@ -4,20 +4,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sim/memory_file_system.h"
+#include "fuzz_folder.h"
 #include "store/clip_file.h"
 
 using namespace kip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::sim::MemoryFileSystem files;
+  const std::string path = fuzz::kFolder + store::names::ClipSlot(0);
   {
-    auto out = files.create("/k/Kiptemp.0");
+    auto out = files.create(path);
     out->write({data, size});
     out->commit();
   }
   const std::uint8_t choice = size ? data[size - 1] : 0;
-  auto in = files.openRead("/k/Kiptemp.0");
+  auto in = files.openRead(path);
   store::ClipFileReader reader(in.get());
   store::ClipEntry entry;
   int index = 0;
@@ -28,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (reader.damaged() && reader.next(entry)) __builtin_trap();
-  (void)store::ReadClipText(files, "/k/Kiptemp.0");
+  (void)store::ReadClipText(files, path);
   return 0;
 }

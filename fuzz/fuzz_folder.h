@@ -13,19 +13,23 @@
 
 namespace kip::fuzz {
 
+// The program folder of the harnesses, in the in-memory file system.
+inline const std::string kFolder = "/k/";
+
 inline const std::vector<std::string>& FolderNames() {
   namespace names = store::names;
   static const std::vector<std::string> list = [] {
     std::vector<std::string> v{names::kSettings,      names::kClipTitles,     names::kCaptureWork,
                                names::kStepJournal,   names::HotTitles(0),    names::LibTitles(0),
                                names::kLibGroupNames, names::kHotGroupNames,  names::kOldPermTitles,
-                               names::OldPermClip(23), names::kClipTitles + ".new",
+                               names::OldPermClip(23),
+                               names::kClipTitles + platform::kReplacementSuffix,
                                names::HotTitles(3),   names::LibTitles(14)};
     for (int n = 0; n < 9; ++n) v.push_back(names::ClipSlot(n));
     for (int n = 0; n < 4; ++n) v.push_back(names::HotClip(0, n));
     for (int n = 0; n < 3; ++n) v.push_back(names::LibClip(0, n));
     for (int n = 0; n < 4; ++n) v.push_back(names::OldPermClip(n));
-    v.push_back(names::HotClip(0, 1) + ".new");
+    v.push_back(names::HotClip(0, 1) + platform::kReplacementSuffix);
     return v;
   }();
   return list;

@@ -2,18 +2,19 @@
 // 50 characters.
 #include <cstdint>
 
-#include "platform/sim/memory_file_system.h"
+#include "fuzz_folder.h"
 #include "store/group_names.h"
 
 using namespace kip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::sim::MemoryFileSystem files;
-  auto out = files.create("/k/KipPages.dat");
+  const std::string path = fuzz::kFolder + store::names::kLibGroupNames;
+  auto out = files.create(path);
   out->write({data, size});
   out->commit();
   for (int groups : {15, 28}) {
-    const auto names = store::LoadGroupNames(files, "/k/KipPages.dat", groups);
+    const auto names = store::LoadGroupNames(files, path, groups);
     if (static_cast<int>(names.size()) != groups) __builtin_trap();
     for (const auto& name : names)
       if (name.size() > 50) __builtin_trap();

@@ -3,8 +3,7 @@
 // without harm.
 #include <cstdint>
 
-#include "platform/sim/memory_file_system.h"
-#include "store/file_names.h"
+#include "fuzz_folder.h"
 #include "store/file_step.h"
 
 using namespace kip;
@@ -16,16 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.size() != size || !std::equal(again.begin(), again.end(), data)) __builtin_trap();
   }
   platform::sim::MemoryFileSystem files;
-  for (int n = 0; n < 9; ++n) files.create("/k/" + store::names::ClipSlot(n))->commit();
-  files.create("/k/" + store::names::kCaptureWork)->commit();
+  for (int n = 0; n < 9; ++n) files.create(fuzz::kFolder + store::names::ClipSlot(n))->commit();
+  files.create(fuzz::kFolder + store::names::kCaptureWork)->commit();
   {
-    auto out = files.create("/k/" + store::names::kStepJournal);
+    auto out = files.create(fuzz::kFolder + store::names::kStepJournal);
     out->write({data, size});
     out->commit();
   }
   // Never throws: every operation skips a file that is missing.
-  store::FinishPendingStep(files, "/k/");
+  store::FinishPendingStep(files, fuzz::kFolder);
   for (const auto& [path, bytes] : files.files())
-    if (path.compare(0, 3, "/k/") != 0) __builtin_trap();  // nothing outside the folder
+    if (!path.starts_with(fuzz::kFolder)) __builtin_trap();  // nothing outside the folder
   return 0;
 }

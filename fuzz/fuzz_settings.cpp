@@ -3,16 +3,17 @@
 #include <cstdint>
 
 #include "core/settings_file.h"
-#include "platform/sim/memory_file_system.h"
+#include "fuzz_folder.h"
 
 using namespace kip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::sim::MemoryFileSystem files;
   AppState state;
-  state.AppPath = "/k/";
+  state.AppPath = fuzz::kFolder;
+  const std::string path = state.file(store::names::kSettings);
   {
-    auto out = files.create("/k/DivUrizs.ini");
+    auto out = files.create(path);
     out->write({data, size});
     out->commit();
   }
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (state.options.LibPage < 0 || state.options.LibPage >= kLibGroups) __builtin_trap();
   if (state.viewer.HotPage < 0 || state.viewer.HotPage >= kHotGroups) __builtin_trap();
   if (migrate) CompleteMigration(state, files);
-  if (files.fileSize("/k/DivUrizs.ini") < kSettingsFileSize && size >= kSettingsFileSize)
+  if (files.fileSize(path) < kSettingsFileSize && size >= kSettingsFileSize)
     __builtin_trap();
   return 0;
 }

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto& files = sim.files;
   auto& desktop = sim.desktop;
   platform::Platform& platform = sim.platform;
-  desktop.setProgramFolder("/k/");
-  fuzz::FillFolder(files, "/k/", data, size);
+  desktop.setProgramFolder(fuzz::kFolder);
+  fuzz::FillFolder(files, fuzz::kFolder, data, size);
 
   Program program(platform);
   if (!program.start()) __builtin_trap();
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   desktop.advance(1000);
   // Every data file the start wrote is whole: nothing staged is left.
   for (const auto& [path, bytes] : files.files())
-    if (path.compare(0, 6, "/k/Kip") == 0 && path.size() > 4 &&
-        path.compare(path.size() - 4, 4, ".new") == 0)
+    if (path.starts_with(fuzz::kFolder + store::names::kDataFilePrefix) &&
+        path.ends_with(platform::kReplacementSuffix))
       __builtin_trap();
   return 0;
 }

@@ -3,24 +3,26 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/sim/memory_file_system.h"
+#include "fuzz_folder.h"
 #include "store/title_files.h"
 
 using namespace kip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::sim::MemoryFileSystem files;
-  for (const char* path : {"/k/Kiptemp.dat", "/k/KipHot0.dat"}) {
+  const std::string clipTitles = fuzz::kFolder + store::names::kClipTitles;
+  const std::string hotTitles = fuzz::kFolder + store::names::HotTitles(0);
+  for (const std::string& path : {clipTitles, hotTitles}) {
     auto out = files.create(path);
     out->write({data, size});
     out->commit();
   }
   std::array<store::TitleRecord, 9> clip;
   std::int16_t count = -1;
-  store::ReadClipTitleFile(files, "/k/Kiptemp.dat", count, clip);
+  store::ReadClipTitleFile(files, clipTitles, count, clip);
   if (count < 0 || count > 9) __builtin_trap();
   std::array<store::TitleRecord, 23> hot;
-  store::LoadTitleFile(files, "/k/KipHot0.dat", hot);
+  store::LoadTitleFile(files, hotTitles, hot);
   for (const auto& record : hot)
     if (record.Title.size() != store::kTitleLength) __builtin_trap();
   if (store::EncodeClipTitleFile(count, clip).size() != store::kClipTitleFileSize) __builtin_trap();

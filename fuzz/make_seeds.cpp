@@ -46,11 +46,12 @@ int main(int argc, char** argv) {
   auto& files = sim.files;
   auto& desktop = sim.desktop;
   platform::Platform& platform = sim.platform;
-  const std::string folder = "/k/";
+  const std::string& folder = fuzz::kFolder;
   desktop.setProgramFolder(folder);
   auto snapshot = [&](const std::string& as) {
     Bytes packed;
-    for (const auto& [path, bytes] : files.files()) fuzz::AppendFile(packed, path.substr(3), *bytes);
+    for (const auto& [path, bytes] : files.files())
+      fuzz::AppendFile(packed, path.substr(folder.size()), *bytes);
     Seed("fuzz_startup", as, packed);
   };
 
@@ -82,13 +83,16 @@ int main(int argc, char** argv) {
     store::WriteTextOnlyClip(files, folder + names::HotClip(0, 2), "edited text");
     snapshot("after_use");
   }
-  for (const auto& [path, bytes] : files.files()) {
-    const std::string name = path.substr(folder.size());
-    if (name.rfind("Kiptemp.", 0) == 0 || name.rfind("Kiphot0.", 0) == 0 ||
-        name.rfind("Kiplib0.", 0) == 0)
-      Seed(name.find(".dat") != std::string::npos ? "fuzz_title_files" : "fuzz_clip_file", name,
-           *bytes);
-  }
+  // The title files and the clip files of the clipboard, hotkey group 0 and library group 0.
+  auto seedIfThere = [&](const std::string& harness, const std::string& name) {
+    const auto found = files.files().find(folder + name);
+    if (found != files.files().end()) Seed(harness, name, *found->second);
+  };
+  for (const std::string& name : {names::kClipTitles, names::HotTitles(0), names::LibTitles(0)})
+    seedIfThere("fuzz_title_files", name);
+  for (int n = 0; n < kClipSlots; ++n) seedIfThere("fuzz_clip_file", names::ClipSlot(n));
+  for (int n = 0; n < kHotSlots; ++n) seedIfThere("fuzz_clip_file", names::HotClip(0, n));
+  for (int n = 0; n < kLibSlots; ++n) seedIfThere("fuzz_clip_file", names::LibClip(0, n));
   Seed("fuzz_clip_file", "legacy", {2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0,
                                     7, 0, 0, 0, 1, 0, 0, 0, 'x'});
   Seed("fuzz_clip_file", "empty", {});
@@ -102,13 +106,15 @@ int main(int argc, char** argv) {
        {store::StepOperation::Kind::Write, names::kClipTitles, std::string(578, ' ')}});
   const Bytes drop = store::EncodeStep(
       {{store::StepOperation::Kind::Move, names::HotClip(0, 1), names::LibClip(0, 2)},
-       {store::StepOperation::Kind::Move, names::LibClip(0, 0) + ".new", names::LibClip(0, 0)},
+       {store::StepOperation::Kind::Move, names::LibClip(0, 0) + platform::kReplacementSuffix,
+        names::LibClip(0, 0)},
        {store::StepOperation::Kind::Delete, names::HotClip(0, 3), ""}});
   Seed("fuzz_journal", "rotate", rotate);
   Seed("fuzz_journal", "drop", drop);
   {
     Bytes packed;
-    for (const auto& [path, bytes] : files.files()) fuzz::AppendFile(packed, path.substr(3), *bytes);
+    for (const auto& [path, bytes] : files.files())
+      fuzz::AppendFile(packed, path.substr(folder.size()), *bytes);
     fuzz::AppendFile(packed, names::kStepJournal, rotate);
     fuzz::AppendFile(packed, names::kCaptureWork, *files.files().at(folder + names::ClipSlot(0)));
     Seed("fuzz_startup", "killed_capture", packed);

@@ -88,8 +88,9 @@ void ExpectTitlesNameTheirClips(const test::TempFolder& folder, platform::FileSy
 }
 
 void ExpectNothingLeftOver(const test::TempFolder& folder) {
+  const std::string_view staged = platform::kReplacementSuffix;
   for (const std::string& name : folder.files()) {
-    EXPECT_FALSE(name.size() > 4 && name.substr(name.size() - 4) == ".new") << name;
+    EXPECT_FALSE(name.size() > staged.size() && name.ends_with(staged)) << name;
     EXPECT_NE(name, names::kCaptureWork);
     EXPECT_NE(name, names::kStepJournal);
   }

@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
   if (folder.back() != '/') folder += '/';
   auto files = platform::MakeLocalFileSystem();
 
+  const std::string_view staged = platform::kReplacementSuffix;
   for (const auto& name : files->listFolder(folder)) {
-    if ((name.size() > 4 && name.substr(name.size() - 4) == ".new") ||
+    if ((name.size() > staged.size() && name.ends_with(staged)) ||
         name == names::kCaptureWork || name == names::kStepJournal)
       Fail("left over: " + name);
   }

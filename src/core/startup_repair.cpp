@@ -23,11 +23,10 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
          StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-// A file staged beside one of the program's data files (all of whose names begin with
-// "Kip", but the settings file's).
+// A file staged beside one of the program's data files.
 bool IsStagedDataFile(const std::string& name) {
   if (!EndsWithNoCase(name, platform::kReplacementSuffix)) return false;
-  return StartsWithNoCase(name, "Kip") ||
+  return StartsWithNoCase(name, store::names::kDataFilePrefix) ||
          StartsWithNoCase(name, store::names::kSettings + platform::kReplacementSuffix);
 }
 

@@ -6,6 +6,10 @@
 
 namespace kip::store::names {
 
+// How the names of the data files begin (in one letter case or another), all but the
+// settings file's and the hotkey group names'.
+inline const std::string kDataFilePrefix = "Kip";
+
 inline const std::string kSettings = "DivUrizs.ini";
 inline const std::string kHelpFile = "Divuriz.hlp";
 
