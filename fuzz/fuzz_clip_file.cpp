@@ -12,11 +12,7 @@ using namespace kip;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::sim::MemoryFileSystem files;
   const std::string path = fuzz::kFolder + store::names::ClipSlot(0);
-  {
-    auto out = files.create(path);
-    out->write({data, size});
-    out->commit();
-  }
+  files.replaceAtomically(path, {data, size});
   const std::uint8_t choice = size ? data[size - 1] : 0;
   auto in = files.openRead(path);
   store::ClipFileReader reader(in.get());

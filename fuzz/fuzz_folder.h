@@ -44,9 +44,7 @@ inline void FillFolder(platform::sim::MemoryFileSystem& files, const std::string
     std::size_t length = data[at + 1] | (static_cast<std::size_t>(data[at + 2]) << 8);
     at += 3;
     if (length > size - at) length = size - at;
-    auto out = files.create(folder + name);
-    out->write({data + at, length});
-    out->commit();
+    files.replaceAtomically(folder + name, {data + at, length});
     at += length;
   }
 }

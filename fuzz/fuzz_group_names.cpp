@@ -10,9 +10,7 @@ using namespace kip;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::sim::MemoryFileSystem files;
   const std::string path = fuzz::kFolder + store::names::kLibGroupNames;
-  auto out = files.create(path);
-  out->write({data, size});
-  out->commit();
+  files.replaceAtomically(path, {data, size});
   for (int groups : {15, 28}) {
     const auto names = store::LoadGroupNames(files, path, groups);
     if (static_cast<int>(names.size()) != groups) __builtin_trap();

@@ -17,11 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::sim::MemoryFileSystem files;
   for (int n = 0; n < 9; ++n) files.create(fuzz::kFolder + store::names::ClipSlot(n))->commit();
   files.create(fuzz::kFolder + store::names::kCaptureWork)->commit();
-  {
-    auto out = files.create(fuzz::kFolder + store::names::kStepJournal);
-    out->write({data, size});
-    out->commit();
-  }
+  files.replaceAtomically(fuzz::kFolder + store::names::kStepJournal, {data, size});
   // Never throws: every operation skips a file that is missing.
   store::FinishPendingStep(files, fuzz::kFolder);
   for (const auto& [path, bytes] : files.files())

@@ -12,11 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AppState state;
   state.AppPath = fuzz::kFolder;
   const std::string path = state.file(store::names::kSettings);
-  {
-    auto out = files.create(path);
-    out->write({data, size});
-    out->commit();
-  }
+  files.replaceAtomically(path, {data, size});
   const bool migrate = LoadSettings(state, files, 9645, 6825);
   if (state.options.LibPage < 0 || state.options.LibPage >= kLibGroups) __builtin_trap();
   if (state.viewer.HotPage < 0 || state.viewer.HotPage >= kHotGroups) __builtin_trap();

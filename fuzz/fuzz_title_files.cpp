@@ -12,11 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::sim::MemoryFileSystem files;
   const std::string clipTitles = fuzz::kFolder + store::names::kClipTitles;
   const std::string hotTitles = fuzz::kFolder + store::names::HotTitles(0);
-  for (const std::string& path : {clipTitles, hotTitles}) {
-    auto out = files.create(path);
-    out->write({data, size});
-    out->commit();
-  }
+  for (const std::string& path : {clipTitles, hotTitles})
+    files.replaceAtomically(path, {data, size});
   std::array<store::TitleRecord, 9> clip;
   std::int16_t count = -1;
   store::ReadClipTitleFile(files, clipTitles, count, clip);
