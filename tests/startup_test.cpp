@@ -1,10 +1,17 @@
 // Start-up and shutdown of the whole program over the simulated system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "clipboard/clipboard_reading.h"
+#include "core/clip_filing.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
+#include "store/clip_file.h"
 #include "store/file_names.h"
 #include "store/file_step.h"
+#include "store/title_files.h"
 #include "support/sim_fixture.h"
 
 namespace kip {
@@ -152,6 +159,96 @@ TEST_F(StartUpTest, WhatAKilledRunLeftIsRepairedAndReportedOnce) {
   EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
   sim.desktop.advance(1000);
   EXPECT_EQ(state().ClipCount, 1);
+}
+
+// A step a killed run decided, which this start cannot finish either (a file in use): the
+// first tick finishes it before anything else is stored and reads the clips again after it,
+// and the copy whose capture it stored is not stamped meanwhile, so it is not lost.
+struct StepLeftOver {
+  const char* name;
+  int clips;  // clipboard clips before the step
+  store::StepOperation::Kind placing;  // how the working file joins them
+};
+
+const StepLeftOver kStepsLeftOver[] = {
+    {"a capture into a free slot", 3, store::StepOperation::Kind::Move},
+    {"a tenth capture, which rotates the slots", 9, store::StepOperation::Kind::Rotate},
+};
+
+void PrintTo(const StepLeftOver& c, std::ostream* out) { *out << c.name; }
+
+class StepLeftOverTest : public test::SimProgramTest,
+                         public ::testing::WithParamInterface<StepLeftOver> {};
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepLeftOverTest, ::testing::ValuesIn(kStepsLeftOver),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_P(StepLeftOverTest, AStepStartUpCannotFinishIsFinishedByTheFirstTickAndNothingIsLost) {
+  namespace names = store::names;
+  const StepLeftOver& c = GetParam();
+  SCOPED_TRACE(c.name);
+  OptionsRecord options;
+  options.ClearOption = 1;  // the clips are kept across a restart
+  options.NoWelcome = 1;
+  const auto settings = EncodeSettings(options, ViewerRecord{});
+  folder.write(names::kSettings, std::string(settings.begin(), settings.end()));
+  const std::string copy = "the interrupted copy";
+  std::array<TitleRecord, kClipSlots> before{}, after{};
+  for (int i = 0; i < c.clips; ++i) {
+    const std::string text = "clip " + std::to_string(i);
+    store::WriteTextOnlyClip(sim.files, folder / names::ClipSlot(i), text);
+    before[static_cast<std::size_t>(i)].setTitle(text);
+  }
+  store::WriteTextOnlyClip(sim.files, folder / names::kCaptureWork, copy);
+  const auto beforeTitles = store::EncodeClipTitleFile(static_cast<std::int16_t>(c.clips), before);
+  folder.write(names::kClipTitles, std::string(beforeTitles.begin(), beforeTitles.end()));
+  int count = c.clips;
+  store::StepOperation placing{c.placing, names::kCaptureWork, ""};
+  after = before;
+  if (c.placing == store::StepOperation::Kind::Rotate) {
+    std::copy(after.begin() + 1, after.end(), after.begin());
+  } else {
+    placing.second = names::ClipSlot(count++);
+  }
+  after[static_cast<std::size_t>(count - 1)].setTitle(copy);
+  const auto afterTitles = store::EncodeClipTitleFile(static_cast<std::int16_t>(count), after);
+  const auto journal = store::EncodeStep(
+      {placing,
+       {store::StepOperation::Kind::Write, names::kClipTitles,
+        std::string(afterTitles.begin(), afterTitles.end())}});
+  folder.write(names::kStepJournal, std::string(journal.begin(), journal.end()));
+  sim.clipboard.otherProgramCopiesText(copy);
+  sim.files.failRenames(1);
+
+  startProgram();
+  ASSERT_TRUE(started);
+  EXPECT_EQ(sim.desktop.failures().size(), 1u);
+  EXPECT_FALSE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  // Nothing else is filed over clips read before the step.
+  EXPECT_ANY_THROW(
+      DropClip(state(), sim.files, {ClipSet::Clipboard, 0}, {ClipSet::Hotkey, 0}, true));
+  EXPECT_FALSE(folder.exists(names::HotClip(0, 0)));
+
+  sim.desktop.advance(1000);
+  EXPECT_FALSE(folder.exists(names::kStepJournal));
+  EXPECT_FALSE(folder.exists(names::kCaptureWork));
+  std::int16_t onDisk = -1;
+  std::array<TitleRecord, kClipSlots> titles{};
+  ASSERT_TRUE(store::ReadClipTitleFile(sim.files, folder / names::kClipTitles, onDisk, titles));
+  EXPECT_EQ(onDisk, state().ClipCount);
+  bool copyListed = false;
+  for (int i = 0; i < onDisk; ++i) {
+    SCOPED_TRACE("slot " + std::to_string(i));
+    const std::string& title = titles[static_cast<std::size_t>(i)].Title;
+    EXPECT_EQ(title, state().ClipTitles[static_cast<std::size_t>(i)].Title);
+    EXPECT_EQ(title, MakeTitle(store::ReadClipText(sim.files, folder / names::ClipSlot(i)).text));
+    copyListed = copyListed || title.starts_with(copy);
+  }
+  EXPECT_TRUE(copyListed);
+  // Stamped once stored again.
+  EXPECT_TRUE(sim.clipboard.bytesOf("DivUrizsxx").has_value());
+  DropClip(state(), sim.files, {ClipSet::Clipboard, 0}, {ClipSet::Hotkey, 0}, true);
+  EXPECT_EQ(state().HotTitles[0].Title, state().ClipTitles[0].Title);
 }
 
 TEST_F(StartUpTest, UnwritableFolderIsReportedAndTheProgramStillStarts) {

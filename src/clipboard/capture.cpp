@@ -136,9 +136,9 @@ void CheckClipboard(Context& context) {
   }
   // A step a failure interrupted is finished (at the next tick) before anything new is
   // stored.
-  if (state.StepPending &&
+  if ((state.StepPending || state.ReloadAfterStep) &&
       !GuardedOnce(context, "finishing an interrupted step",
-                   [&] { FinishInterruptedStep(state, context.platform.files); }))
+                   [&] { FinishInterruptedStep(context); }))
     return;
   const std::uint32_t sequence = context.platform.clipboard.sequenceNumber();
   if (sequence == state.SeenSequence) return;

@@ -114,6 +114,10 @@ struct AppState {
   // A journalled file step was decided but a failure kept it from finishing: the next step
   // finishes it first (store/file_step.h).
   bool StepPending = false;
+  // Start-up could not repair what an earlier run left: the clip sets in memory may have
+  // been read before a step that run decided. The monitor's next check finishes the step
+  // and reads them again; until then no other step is decided over them.
+  bool ReloadAfterStep = false;
   // The last failure reported while it lasts (empty: none), so that one that repeats on every
   // tick (a full disk) is reported once; the main window may show it.
   std::string LastFailure;

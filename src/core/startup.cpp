@@ -27,12 +27,19 @@ bool StartUp(AppState& state, platform::Platform& platform, StartUpHost& host) {
 
   // What a killed run left is repaired before anything is read.
   StartUpRepair repair;
-  Guarded(platform.process, "repairing what an interrupted run left", [&] {
-    repair = RepairDataFiles(platform.files, state.AppPath);
-    if (!repair.report.empty())
-      platform.process.reportFailure("start-up repaired what an interrupted run left: " +
-                                     repair.report);
-  });
+  if (!Guarded(platform.process, "repairing what an interrupted run left", [&] {
+        repair = RepairDataFiles(platform.files, state.AppPath);
+        if (!repair.report.empty())
+          platform.process.reportFailure("start-up repaired what an interrupted run left: " +
+                                         repair.report);
+      })) {
+    // A step the killed run decided is finished by the monitor's first check, which then
+    // reads the clips again; a copy whose capture it cut short is not stamped, so that it
+    // is captured again rather than lost.
+    state.StepPending = true;
+    state.ReloadAfterStep = true;
+    repair.captureInterrupted = true;
+  }
 
   LoadAllData(state, platform, host);
 
