@@ -1,8 +1,11 @@
 // The clipboard monitor: what a tick captures, where it puts it, and what it leaves alone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "clipboard/capture.h"
 #include "clipboard/format_selection.h"
+#include "clipboard/restore.h"
 #include "store/clip_file.h"
 #include "store/file_names.h"
 #include "support/sim_fixture.h"
@@ -370,6 +373,51 @@ TEST_F(MonitorTickTest, ACopyIsCapturedAtOnceAndAnIdleMonitorNeverOpensTheClipbo
   sim.desktop.advance(60 * 1000);
   EXPECT_EQ(sim.clipboard.openCount(), opens);
   EXPECT_EQ(state().ClipCount, 1);
+}
+
+// The system tells of the program's own changes too: the start-up stamp's and a restore's.
+// Each is known by then, so the monitor neither opens the clipboard for it nor makes a
+// working file (and a paste queued behind it does not wait for such a capture).
+TEST_F(MonitorTickTest, TheProgramsOwnChangesAreNeverExaminedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> change;
+    int opens;  // the clipboard opens the change itself makes
+  };
+  const Case cases[] = {
+      {"the start-up stamp",
+       [this] {
+         program.reset();
+         sim.clipboard.otherProgramCopiesText("copied before the start");
+         startProgram();
+       },
+       [] {}, 0},
+      {"a restore", [] {}, [this] { RestoreClip(edit().context(), kKindClip, 0); }, 1},
+      {"a paste by Ctrl+1 behind an owner that takes its time",
+       [this] {
+         sim.desktop.setForeground(sim.desktop.addForeignWindow("Untitled - Notepad"));
+         sim.background.hold();
+       },
+       [this] {
+         sim.hooks.press(platform::kMaskCtrl, '1');
+         sim.background.release();
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* text : {"one", "two"}) sim.clipboard.otherProgramCopiesText(text);
+    c.prepare();
+    const int count = state().ClipCount;
+    const int opens = sim.clipboard.openCount();
+    const auto changes = sim.files.changes();
+    c.change();
+    sim.desktop.advance(1000);
+    EXPECT_EQ(sim.clipboard.openCount(), opens + c.opens);
+    EXPECT_EQ(sim.files.changes(), changes);
+    EXPECT_EQ(state().ClipCount, count);
+  }
 }
 
 }  // namespace

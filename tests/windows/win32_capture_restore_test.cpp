@@ -183,6 +183,23 @@ TEST_F(Win32CaptureRestoreTest, AnEnhancedMetafileIsStoredByItsBytesAndRebuilt) 
   GlobalUnlock(GetClipboardData(CF_METAFILEPICT));
 }
 
+TEST_F(Win32CaptureRestoreTest, ARestoresOwnChangeIsKnownAndStartsNoCapture) {
+  startMonitor();
+  copyFromOtherWindow({{platform::kFormatText, ToBytes(std::string("a copy\0", 7))}});
+  ASSERT_TRUE(clipsBecome(1));
+  // The listener tells of the restore's change before the restore's end comes: had it been
+  // taken for a copy, a capture would be under way at the end.
+  bool done = false, captureUnderWay = false;
+  RestoreClip(edit.context(), kKindClip, 0, [&](bool) {
+    captureUnderWay = state.CaptureRunning;
+    done = true;
+  });
+  ASSERT_TRUE(platform::win32::test::PumpUntil(system.platform().timers, [&] { return done; }));
+  EXPECT_FALSE(captureUnderWay);
+  EXPECT_EQ(state.SeenSequence, clipboard().sequenceNumber());
+  EXPECT_EQ(state.ClipCount, 1);
+}
+
 TEST_F(Win32CaptureRestoreTest, AFormatNameOfTheLongestLengthComesBackWhole) {
   startMonitor();
   const std::string name(255, 'L');

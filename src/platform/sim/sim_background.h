@@ -27,6 +27,9 @@ class SimBackground : public Background {
     runAll();
   }
   std::size_t waiting() const { return jobs_.size(); }
+  // Runs before each job's `done`: what a job's work made the system tell the
+  // user-interface thread (the clipboard's change event) reaches it first, as on Windows.
+  std::function<void()> beforeDone;
 
  private:
   void runAll() {
@@ -36,6 +39,7 @@ class SimBackground : public Background {
       jobs_.pop_front();
       job.first();
       running_ = false;
+      if (beforeDone) beforeDone();
       job.second();
     }
   }

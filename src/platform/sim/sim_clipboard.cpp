@@ -10,10 +10,12 @@ bool SimClipboard::open(WindowHandle owner) {
   open_ = true;
   openOwner_ = owner;
   ++openCount_;
+  sequenceAtOpen_ = sequence_;
   return true;
 }
 
 void SimClipboard::close() {
+  if (open_ && sequence_ != sequenceAtOpen_) changeToTell_ = true;
   open_ = false;
   if (auto then = std::move(onNextClose_)) {
     onNextClose_ = nullptr;
@@ -90,7 +92,12 @@ bool SimClipboard::setText(const std::string& text) {
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   bytes.push_back(0);
   place(kFormatText, std::move(bytes));
+  changeToTell_ = true;
   return true;
+}
+
+void SimClipboard::tellChanges() {
+  if (std::exchange(changeToTell_, false) && onChanged) onChanged();
 }
 
 std::optional<std::string> SimClipboard::getText() {
@@ -102,6 +109,8 @@ std::optional<std::string> SimClipboard::getText() {
 }
 
 void SimClipboard::otherProgramCopies(const std::vector<Entry>& entries) {
+  // The program has taken the messages of its own earlier changes by now.
+  tellChanges();
   entries_.clear();
   ++sequence_;
   ownerless_ = false;

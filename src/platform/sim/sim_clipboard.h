@@ -40,9 +40,15 @@ class SimClipboard : public Clipboard {
   bool setText(const std::string& text) override;
   std::optional<std::string> getText() override;
 
+  // The change event of the program's own changes (the clipboard closed after a change, or
+  // its text set) comes, as the system's listener message does, when the user-interface
+  // thread next takes its messages: the simulated platform calls this then (before a
+  // background job's `done`, and when the desktop pumps messages).
+  void tellChanges();
+
   // What another program does -----------------------------------------------------------
   // Another program copies: the clipboard is emptied and these entries placed, in order;
-  // then the change event is raised.
+  // then the change event is raised at once.
   void otherProgramCopies(const std::vector<Entry>& entries);
   // Another program copies plain text (with its terminating zero, as CF_TEXT holds it).
   void otherProgramCopiesText(const std::string& text);
@@ -90,6 +96,8 @@ class SimClipboard : public Clipboard {
   ClipFormat nextRegistered_ = 0xC000;
   int restarts_ = 0;
   bool open_ = false;
+  std::uint32_t sequenceAtOpen_ = 0;
+  bool changeToTell_ = false;
   WindowHandle openOwner_ = 0;
   bool ownerless_ = false;
   bool heldElsewhere_ = false;

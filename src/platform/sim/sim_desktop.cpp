@@ -155,6 +155,7 @@ std::unique_ptr<InstanceClaim> SimDesktop::claimProgramFolder(const std::string&
 void SimDesktop::advance(int ms) {
   const std::int64_t end = now_ + ms;
   for (;;) {
+    processPendingMessages();
     std::erase_if(timers_, [](const auto& slot) { return !slot->alive; });
     std::shared_ptr<TimerSlot> next;
     for (const auto& slot : timers_)

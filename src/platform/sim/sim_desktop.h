@@ -161,7 +161,13 @@ class SimDesktop : public Windows,
 
   // Timers on a virtual clock.
   std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) override;
-  void processPendingMessages() override {}
+  void processPendingMessages() override {
+    if (onMessages) onMessages();
+  }
+  // What the system has queued for the user-interface thread (the clipboard's change event
+  // of the program's own changes), delivered when it takes its messages: here, and as the
+  // clock moves on, before each timer fires.
+  std::function<void()> onMessages;
   std::int64_t nowMs() override { return now_; }
   // Moves the clock on, firing every enabled timer whose interval has passed, in time order.
   void advance(int ms);

@@ -26,7 +26,11 @@ struct BasicSimPlatform {
   BasicSimPlatform() {
     desktop.setHooks(&hooks);
     hooks.setScreen(&desktop);
+    desktop.onMessages = [this] { clipboard.tellChanges(); };
+    background.beforeDone = [this] { clipboard.tellChanges(); };
   }
+  BasicSimPlatform(const BasicSimPlatform&) = delete;
+  BasicSimPlatform& operator=(const BasicSimPlatform&) = delete;
 };
 
 using SimPlatform = BasicSimPlatform<FaultFileSystem>;
