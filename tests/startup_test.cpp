@@ -161,6 +161,22 @@ TEST_F(StartUpTest, WhatAKilledRunLeftIsRepairedAndReportedOnce) {
   EXPECT_EQ(state().ClipCount, 1);
 }
 
+TEST_F(StartUpTest, AStagedCopyOfAnyDataFileThatAKillLeftIsRemoved) {
+  namespace names = store::names;
+  const std::string targets[] = {
+      names::kSettings,     names::kClipTitles,     names::HotTitles(0),
+      names::LibTitles(0),  names::kLibGroupNames,  names::kHotGroupNames,
+      names::kStepJournal,  names::ClipSlot(3),     names::HotClip(0, 1),
+      names::LibClip(0, 2)};
+  startProgram();  // the data files are there: the next start rewrites none of them
+  program.reset();
+  for (const std::string& target : targets)
+    folder.write(target + platform::kReplacementSuffix, "half written");
+  startProgram();
+  for (const std::string& target : targets)
+    EXPECT_FALSE(folder.exists(target + platform::kReplacementSuffix)) << target;
+}
+
 // A step a killed run decided, which this start cannot finish either (a file in use): the
 // first tick finishes it before anything else is stored and reads the clips again after it,
 // and the copy whose capture it stored is not stamped meanwhile, so it is not lost.

@@ -23,11 +23,18 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
          StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
+bool EqualsNoCase(const std::string& text, const std::string& other) {
+  return text.size() == other.size() && StartsWithNoCase(text, other);
+}
+
 // A file staged beside one of the program's data files.
 bool IsStagedDataFile(const std::string& name) {
-  if (!EndsWithNoCase(name, platform::kReplacementSuffix)) return false;
-  return StartsWithNoCase(name, store::names::kDataFilePrefix) ||
-         StartsWithNoCase(name, store::names::kSettings + platform::kReplacementSuffix);
+  const std::string suffix = platform::kReplacementSuffix;
+  if (!EndsWithNoCase(name, suffix)) return false;
+  const std::string target = name.substr(0, name.size() - suffix.size());
+  return StartsWithNoCase(target, store::names::kDataFilePrefix) ||
+         EqualsNoCase(target, store::names::kSettings) ||
+         EqualsNoCase(target, store::names::kHotGroupNames);
 }
 
 }  // namespace
