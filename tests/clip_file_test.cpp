@@ -202,6 +202,11 @@ TEST_F(ClipFileTest, ViewerTakesPlainTextAndNoticesOtherFormats) {
        Bytes().i32(-1).i32(2).i32(13).i32(0).i32(6).text(std::string("h\0i\0\0\0", 6))
            .i32(16).i32(0).i32(4).zeros(4),
        std::string("h\0i\0\0\0", 6), false, 13},
+      // Whatever the order, Unicode text is taken: it holds every character.
+      {"plain text before Unicode text",
+       Bytes().i32(-1).i32(2).i32(1).i32(0).i32(3).text(std::string("h?\0", 3))
+           .i32(13).i32(0).i32(6).text(std::string("h\0i\0\0\0", 6)),
+       std::string("h\0i\0\0\0", 6), false, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -158,15 +158,22 @@ ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path) 
   ClipFileReader reader(in.get());
   if (reader.layout() == ClipLayout::TextOnly) {
     view.text = reader.text();
-    view.hasText = true;
+    // A text that ends early failed while being read: there is no text.
+    view.hasText = !reader.damaged();
+    view.damaged = reader.damaged();
     return view;
   }
+  // The preference of a text format: higher is better.
+  const auto rank = [](platform::ClipFormat f) {
+    return f == platform::kFormatUnicodeText ? 3 : f == platform::kFormatText ? 2 : 1;
+  };
   ClipEntry entry;
   while (reader.next(entry)) {
     const bool isText = platform::IsTextFormat(entry.format);
-    if (isText && !view.hasText) {
+    if (isText && (!view.hasText || rank(entry.format) > rank(view.textFormat))) {
+      view.hasText = false;
       view.textFormat = entry.format;
-      view.text.resize(entry.size);
+      view.text.assign(entry.size, '\0');
       if (!reader.readData({reinterpret_cast<std::uint8_t*>(view.text.data()), entry.size})) {
         view.text.clear();
         break;
@@ -174,12 +181,10 @@ ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path) 
       view.hasText = true;
       continue;
     }
-    if (isText) {
-      reader.skipData();
-      continue;
-    }
-    if (entry.format != platform::kFormatLocale) view.moreThanText = true;
+    reader.skipData();
+    if (!isText && entry.format != platform::kFormatLocale) view.moreThanText = true;
   }
+  view.damaged = reader.damaged();
   return view;
 }
 

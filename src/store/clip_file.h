@@ -87,14 +87,18 @@ class ClipFileReader {
 };
 
 // What the viewer takes from a clip: its text and whether it holds more than text. A clip
-// keeps its text in the format the copying program placed (ANSI, OEM or Unicode): the
-// first text entry is taken, and `textFormat` says which, for the conversion to ANSI
-// (Clipboard::ansiText).
+// keeps its text in the format(s) the copying program placed (ANSI, OEM or Unicode): the
+// best one is taken (Unicode, which holds every character, else ANSI, else OEM), and
+// `textFormat` says which, for the conversion to ANSI (Clipboard::ansiText). Every other
+// entry is passed over by its size.
 struct ClipTextView {
-  std::string text;       // text-only: the text; else the first text entry's whole data
+  std::string text;       // text-only: the text; else the chosen text entry's whole data
   platform::ClipFormat textFormat = platform::kFormatText;
-  bool hasText = false;   // a text entry (or a text-only file) was found
+  // The chosen text was read whole (a text-only file's text, or a text entry). A text entry
+  // that fails while it is read leaves none, even when a lesser one came before it.
+  bool hasText = false;
   bool moreThanText = false;  // an entry other than text (of any of the three) or locale
+  bool damaged = false;       // the file ended early or held a broken entry
 };
 ClipTextView ReadClipText(platform::FileSystem& files, const std::string& path);
 
