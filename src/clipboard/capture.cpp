@@ -140,19 +140,11 @@ void CheckClipboard(Context& context) {
       !GuardedOnce(context, "finishing an interrupted step",
                    [&] { FinishInterruptedStep(context); }))
     return;
-  auto& clipboard = context.platform.clipboard;
-  const std::uint32_t sequence = clipboard.sequenceNumber();
+  const std::uint32_t sequence = context.platform.clipboard.sequenceNumber();
   if (sequence == state.SeenSequence) return;
   // Stored already: only the stamp is missing.
   if (state.StoredContentSequence != 0 && sequence == state.StoredContentSequence) {
     StampStoredContent(context, sequence);
-    return;
-  }
-  // Known content (the program's own restore or stamp, whose change the system tells too)
-  // is seen without opening the clipboard. The number was read first: content that came
-  // after it is looked at again.
-  if (state.MarkerFormat != 0 && clipboard.isFormatAvailable(state.MarkerFormat)) {
-    state.SeenSequence = sequence;
     return;
   }
   StartCapture(context);

@@ -57,6 +57,17 @@ CaptureOutcome ReadClipboard(platform::Clipboard& clipboard, platform::FileSyste
                              const CaptureRequest& request) noexcept {
   CaptureOutcome outcome;
   try {
+    // Known content (the program's own restore or stamp, whose change the system tells
+    // too) needs neither the owner, nor a working file, nor the clipboard opened. Asked
+    // here, away from the user-interface thread: under Wine even this question can wait
+    // for an owner that hangs. The number is read first, so a copy that lands after it is
+    // looked at again.
+    const std::uint32_t seen = clipboard.sequenceNumber();
+    if (request.marker != 0 && clipboard.isFormatAvailable(request.marker)) {
+      outcome.result = CaptureResult::Known;
+      outcome.sequence = seen;
+      return outcome;
+    }
     if (!clipboard.ownerResponds(kOwnerAnswerMs, kOwnerAskAgainMs)) {
       outcome.result = CaptureResult::OwnerHung;
       return outcome;

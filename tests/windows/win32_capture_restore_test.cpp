@@ -14,6 +14,7 @@
 #include "core/marker.h"
 #include "platform/win32/win32_platform.h"
 #include "store/clip_file.h"
+#include "store/file_names.h"
 #include "support/temp_folder.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
@@ -187,16 +188,15 @@ TEST_F(Win32CaptureRestoreTest, ARestoresOwnChangeIsKnownAndStartsNoCapture) {
   startMonitor();
   copyFromOtherWindow({{platform::kFormatText, ToBytes(std::string("a copy\0", 7))}});
   ASSERT_TRUE(clipsBecome(1));
-  // The listener tells of the restore's change before the restore's end comes: had it been
-  // taken for a copy, a capture would be under way at the end.
-  bool done = false, captureUnderWay = false;
-  RestoreClip(edit.context(), kKindClip, 0, [&](bool) {
-    captureUnderWay = state.CaptureRunning;
-    done = true;
-  });
+  // The listener tells of the restore's change too: it is known at a glance, without a
+  // working file or the clipboard opened.
+  bool done = false;
+  RestoreClip(edit.context(), kKindClip, 0, [&](bool) { done = true; });
   ASSERT_TRUE(platform::win32::test::PumpUntil(system.platform().timers, [&] { return done; }));
-  EXPECT_FALSE(captureUnderWay);
-  EXPECT_EQ(state.SeenSequence, clipboard().sequenceNumber());
+  ASSERT_TRUE(platform::win32::test::PumpUntil(system.platform().timers, [&] {
+    return !state.CaptureRunning && state.SeenSequence == clipboard().sequenceNumber();
+  }));
+  EXPECT_FALSE(system.platform().files.exists(state.file(store::names::kCaptureWork)));
   EXPECT_EQ(state.ClipCount, 1);
 }
 
