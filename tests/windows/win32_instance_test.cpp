@@ -1,6 +1,10 @@
 // One running copy per program folder: the named mutex the Windows process claims.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <string>
+
 #include "platform/win32/win32_process.h"
 
 namespace kip::platform::win32 {
@@ -17,6 +21,32 @@ TEST(Win32InstanceClaim, OneClaimPerFolderWhateverTheLetterCaseUntilItIsReleased
   EXPECT_NE(other, nullptr);
   first.reset();
   EXPECT_NE(process.claimProgramFolder(folder), nullptr);
+}
+
+TEST(Win32InstanceClaim, AFolderReachedByItsShortPathIsTheSameFolder) {
+  char temp[MAX_PATH];
+  ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+  const std::string folder = std::string(temp) + "Kipstash folder with a long name\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  char shortName[MAX_PATH];
+  const DWORD length = GetShortPathNameA(folder.c_str(), shortName, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, static_cast<DWORD>(MAX_PATH));
+  const std::string shortFolder(shortName, length);
+  ASSERT_NE(shortFolder, folder) << "no short name to test with";
+
+  Win32Process process;
+  {
+    auto byLongPath = process.claimProgramFolder(folder);
+    ASSERT_NE(byLongPath, nullptr);
+    EXPECT_EQ(process.claimProgramFolder(shortFolder), nullptr);
+  }
+  {
+    auto byShortPath = process.claimProgramFolder(shortFolder);
+    ASSERT_NE(byShortPath, nullptr);
+    EXPECT_EQ(process.claimProgramFolder(folder), nullptr);
+  }
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

@@ -84,10 +84,24 @@ std::string MutexName(const std::string& folder) {
   return name;
 }
 
+// The same folder can be reached by its long path and by its 8.3 short path (a shortcut or
+// a command line may give either); both must name one mutex. A path the system cannot
+// resolve is used as given.
+std::string LongPath(const std::string& folder) {
+  std::vector<char> name(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetLongPathNameA(folder.c_str(), name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return folder;
+    if (length < name.size()) return std::string(name.data(), length);
+    name.resize(length);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<InstanceClaim> Win32Process::claimProgramFolder(const std::string& folder) {
-  const std::string name = MutexName(folder);
+  const std::string name = MutexName(LongPath(folder));
   // Every session shares the folder's files, so the name is global; where the global
   // namespace is refused, the session's own is the next best.
   for (const char* space : {"Global\\", "Local\\"}) {
