@@ -468,6 +468,15 @@ int Count(const Args& a) {
   return 0;
 }
 
+// The 8.3 short form of an existing path, as a shortcut or an old command line may give it.
+int ShortPath(const Args& a) {
+  char name[MAX_PATH];
+  const DWORD length = GetShortPathNameA(a[0].c_str(), name, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return 1;
+  std::printf("%s\n", name);
+  return 0;
+}
+
 int F32(const Args& a) {
   const float value = static_cast<float>(std::atof(a[0].c_str()));
   std::uint8_t bytes[4];
@@ -550,6 +559,7 @@ const std::map<std::string, Command>& Commands() {
       {"count", {2, "CAPTION EXE                   windows with the caption, processes of EXE", Count}},
       {"control", {3, "MARKER CONTROL SECONDS     a control of the window showing MARKER", Control}},
       {"control-gone", {2, "MARKER SECONDS        wait until no window shows MARKER", ControlGone}},
+      {"short-path", {1, "PATH                    the path's 8.3 short form", ShortPath}},
       {"f32", {1, "NUMBER                              the 4 little-endian bytes of a float", F32}},
   };
   return commands;
