@@ -15,7 +15,7 @@ snapshot() {
 before=$(snapshot)
 
 long_exe=$(winepath -w "$folder/Kipstash.exe" 2>/dev/null)
-short_folder=$(driver short-path "$(winepath -w "$folder" 2>/dev/null)" | tr -d '\r') ||
+short_folder=$(driver short-path "$(winepath -w "$folder" 2>/dev/null)") ||
   fail "the folder has no short path"
 short_exe="$short_folder\\Kipstash.exe"
 [ "$short_exe" != "$long_exe" ] || fail "the short path is the long one: $short_exe"

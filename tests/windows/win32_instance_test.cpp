@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/win32/win32_process.h"
+#include "support/temp_folder.h"
 
 namespace kip::platform::win32 {
 namespace {
@@ -24,10 +25,8 @@ TEST(Win32InstanceClaim, OneClaimPerFolderWhateverTheLetterCaseUntilItIsReleased
 }
 
 TEST(Win32InstanceClaim, AFolderReachedByItsShortPathIsTheSameFolder) {
-  char temp[MAX_PATH];
-  ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-  const std::string folder = std::string(temp) + "Kipstash folder with a long name\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  test::TempFolder temp;  // its name is longer than 8.3, so it has a short form
+  const std::string folder = temp.path();
   char shortName[MAX_PATH];
   const DWORD length = GetShortPathNameA(folder.c_str(), shortName, MAX_PATH);
   ASSERT_GT(length, 0u);
@@ -46,7 +45,6 @@ TEST(Win32InstanceClaim, AFolderReachedByItsShortPathIsTheSameFolder) {
     ASSERT_NE(byShortPath, nullptr);
     EXPECT_EQ(process.claimProgramFolder(folder), nullptr);
   }
-  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace
